@@ -136,11 +136,11 @@ std::vector<uint32_t> Parameters(std::string_view params) {
   size_t start = 0;
   while (start <= params.size()) {
     size_t end = std::min(params.find(';', start), params.size());
-    uint32_t value = 0;
+    uint64_t value = 0;
     for (size_t i = start; i < end && params[i] >= '0' && params[i] <= '9'; ++i) {
-      value = std::min<uint32_t>(value * 10 + (params[i] - '0'), 0x7fffffff);
+      value = std::min<uint64_t>(value * 10 + (params[i] - '0'), 0x7fffffff);
     }
-    out.push_back(value);
+    out.push_back(static_cast<uint32_t>(value));
     start = end + 1;
   }
   return out;
