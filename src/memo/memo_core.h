@@ -60,6 +60,7 @@ class MemoCore {
   int cur_col() const { return col_; }
   int cur_line() const { return top_ + row_; }
   bool insert_mode() const { return insert_; }
+  const MemoState* state() const { return st_; }
   RowView Row(int row) const;
 
   // Puts the cursor at a window position (for tests and callers that

@@ -20,6 +20,7 @@ std::vector<rt::Key> Keys(const std::string& notation) {
       {"AltC", rt::Alt('C')},     {"AltY", rt::Alt('Y')},      {"AltM", rt::Alt('M')},
       {"F1", rt::F(1)},           {"F2", rt::F(2)},            {"F3", rt::F(3)},
       {"F4", rt::F(4)},           {"F9", rt::F(9)},            {"Mark", 255},
+      {"Space", 32},
   };
   std::vector<rt::Key> keys;
   for (size_t i = 0; i < notation.size(); ++i) {
