@@ -1,6 +1,9 @@
 #include "main/form_engine.h"
 
 #include "main/globals.h"
+#include "memo/memo_editor.h"
+#include "rt/beep.h"
+#include "rt/keyboard.h"
 #include "main/keystat.h"
 #include "rt/alert.h"
 #include "rt/field_loop.h"
@@ -25,6 +28,44 @@ rt::Picture PictureOf(const FormField& f) {
   rt::Picture p;
   rt::ParsePicture(f.picture, &p, nullptr);
   return p;
+}
+
+// The editor runs in the form's key wait and alert table.
+class FormMemoHost : public memo::MemoHost {
+ public:
+  explicit FormMemoHost(const FormDef& def) : def_(def) {
+    for (rt::Key k : {rt::kCtrlEnter, rt::kCtrlEsc, rt::F(1)}) slots_.push_back({k, k});
+    for (const FormKey& k : def.keys) slots_.push_back({k.key, k.key});
+  }
+  rt::Key WaitKey() override { return rt::WaitKey(); }
+  std::span<const memo::AlertSlot> Alerts() override { return slots_; }
+  void HLP_MEMO() override {
+    if (def_.memo->help) def_.memo->help();
+  }
+  void Beep() override { rt::Beep(); }
+
+ private:
+  const FormDef& def_;
+  std::vector<memo::AlertSlot> slots_;
+};
+
+// The first lines of the memo in its area, in the area's colours, and the
+// window of MEMO_STATE over it.
+void PreviewMemo(const FormMemo& m) {
+  const uint8_t attr = rt::AttrAt(m.row, m.col);
+  memo::MEMO_STATE.WIN_ROW = static_cast<uint8_t>(m.row - 1);
+  memo::MEMO_STATE.WIN_COL = static_cast<uint8_t>(m.col - 1);
+  memo::MEMO_STATE.WIN_ROWS = static_cast<uint8_t>(m.rows);
+  memo::MEMO_STATE.WIN_COLS = static_cast<uint8_t>(m.cols);
+  memo::MEMO_STATE.TEXT_FG = static_cast<uint8_t>(rt::AttrFg(attr) | (rt::AttrBlink(attr) ? 16 : 0));
+  memo::MEMO_STATE.TEXT_BG = static_cast<uint8_t>(rt::AttrBg(attr));
+  const rt::MemoLines lines = m.lines();
+  for (int i = 0; i < m.rows && i < lines.lines; ++i) {
+    std::string line(lines.Line(i).substr(0, static_cast<size_t>(m.cols)));
+    for (char& c : line)
+      if (c == memo::HCR_CHAR) c = ' ';
+    rt::Show(m.row + i, m.col, Fit(line, m.cols), attr);
+  }
 }
 
 class Form {
@@ -92,6 +133,7 @@ void Form::Refresh() {
   if (def_.message_row > 0) rt::Show(def_.message_row, def_.message_col, FORM_MESSAGE, def_.message_attr);
   if (def_.status_item_row > 0) rt::Show(def_.status_item_row, def_.status_item_col, KeyStatusText());
   if (def_.refresh && def_.refresh()) loop_.DisplayAll();
+  if (def_.memo) PreviewMemo(*def_.memo);
 }
 
 void Form::AlertKeys() {
@@ -185,7 +227,10 @@ FieldStep Form::Complete(int field) {
 
 // The key that ended the editor counts as the key that ended the memo field.
 FieldStep Form::MemoStep() {
-  const rt::Key key = def_.memo();
+  FormMemoHost host(def_);
+  const rt::MemoLines lines = def_.memo->lines();
+  memo::EDIT_MEMO({reinterpret_cast<char*>(lines.data), lines.lines, lines.width}, &host);
+  const rt::Key key = rt::LastKey();
   if (key == rt::kCtrlEsc) return FieldStep::kCancel;
   for (const FormKey& k : def_.keys) {
     if (k.key != key) continue;

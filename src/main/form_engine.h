@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,14 @@ struct FormKey {
   std::function<void()> run;
 };
 
+// The memo of the record: previewed in its area before every wait and
+// edited there when the memo field is completed.
+struct FormMemo {
+  std::function<rt::MemoLines()> lines;
+  int row = 0, col = 0, rows = 0, cols = 0;  // the area in the form's window
+  std::function<void()> help;  // F1 in the editor (HLP_MEMO)
+};
+
 struct FormDef {
   rt::KeyedFile* file = nullptr;
   std::string_view file_label;  // names the file in the stop message
@@ -60,9 +69,7 @@ struct FormDef {
   // and again after the memo editor): defaults and derived values. True when
   // the fields must be shown again.
   std::function<bool()> refresh;
-  // The memo editor, run when the memo field is completed; returns the key
-  // that ended it. Empty: the memo field is an ordinary field.
-  std::function<rt::Key()> memo;
+  std::optional<FormMemo> memo;
 };
 
 // Runs the form on the record buffer. ACTION 1 adds, 2 changes and 3

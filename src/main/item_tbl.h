@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "rt/keyed_file.h"
-#include "rt/keys.h"
 
 namespace velm {
 
@@ -28,8 +26,7 @@ struct InventoryLinks {
   std::function<void()> ITEM_Q1F;  // Ctrl+Q in the table
   std::function<void()> INV_SHOW;  // F3 in the form, the item's invoices
   std::function<void()> BUS_LKUP;  // the purchased-from lookup
-  // The memo editor over the item's memo lines; returns the key that ended it.
-  std::function<rt::Key(rt::MemoLines lines)> EDIT_MEMO;
+  std::function<void()> HLP_MEMO;  // F1 in the memo editor
 };
 InventoryLinks& Inventory();
 

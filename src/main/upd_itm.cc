@@ -28,8 +28,6 @@ bool Refresh() {
     shown_again = true;
   }
   V().SetNumber(TOT_VALUE, V().GetNumber(UNITS) * V().GetNumber(SELL_PRICE));
-  rt::MemoLines memo = V().Memo();
-  for (int i = 0; i < kMemoRows; ++i) rt::Show(kMemoRow + i, kMemoCol, memo.Line(i), kMemoAttr);
   return shown_again;
 }
 
@@ -47,8 +45,6 @@ FieldStep PurchasedFrom() {
       [&name] { data::CONTACT.SetString(data::con::BUSINESS, name); }, Inventory().BUS_LKUP,
       [] { V().SetString(data::vel::PURCH_FROM, data::CONTACT.GetString(data::con::BUSINESS)); });
 }
-
-rt::Key EditMemo() { return Inventory().EDIT_MEMO(V().Memo()); }
 
 FormField Field(int row, int col, const rt::FieldDef& f, std::string picture,
                 rt::EntryAttributes attributes = {}) {
@@ -106,7 +102,10 @@ void PaintScreen() {
   rt::Show(25, 57, "F1=Help Ctrl+Esc=Cncl ");
 }
 
-void Setup() { PASS_TEXT = Fit(V().GetString(data::vel::ITEM), 20); }
+void Setup() {
+  const std::string item = V().GetString(data::vel::ITEM);
+  PASS_TEXT = Fit(item.substr(std::min(item.find_first_not_of(' '), item.size())), 20);
+}
 
 FormDef Describe() {
   FormDef d;
@@ -126,14 +125,16 @@ FormDef Describe() {
   d.help = [] { if (Inventory().HLP_FRM) Inventory().HLP_FRM(); };
   d.setup = Setup;
   d.refresh = Refresh;
+  d.memo = FormMemo{.lines = [] { return V().Memo(); },
+                    .row = kMemoRow, .col = kMemoCol, .rows = kMemoRows, .cols = kMemoCols,
+                    .help = [] { if (Inventory().HLP_MEMO) Inventory().HLP_MEMO(); }};
   return d;
 }
 
 }  // namespace
 
 void UPD_ITM() {
-  FormDef def = Describe();
-  if (Inventory().EDIT_MEMO) def.memo = EditMemo;
+  static const FormDef def = Describe();
   RunForm(def);
 }
 
