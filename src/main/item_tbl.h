@@ -15,6 +15,7 @@ void ITEM_TBL();
 struct ItemTotals {
   int64_t units = 0;
   int64_t value_cents = 0;
+  bool operator==(const ItemTotals&) const = default;
 };
 ItemTotals ItemTableTotals();
 

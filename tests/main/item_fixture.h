@@ -12,6 +12,7 @@
 #include "data/layouts.h"
 #include "main/globals.h"
 #include "main/item_tbl.h"
+#include "rt/idle.h"
 #include "support/headless.h"
 
 namespace velm_test {
@@ -26,11 +27,15 @@ class InventoryTest : public rt_test::HeadlessTest {
       f->SetFolder(dir_);
       EXPECT_TRUE(f->Create()) << f->name() << ": " << f->error_text();
     }
+    rt::SetBlankerMinutes(0);  // the screen stays readable when the keys run out
     velm::ACTION = velm::kNoAction;
     velm::FORM_MESSAGE.clear();
     velm::Inventory() = {};
   }
   ~InventoryTest() override {
+    // A key still to come keeps the fixture's flush from waiting on a script
+    // that already ran out.
+    term.Type(0, 1);
     for (rt::KeyedFile* f : Files()) f->Close();
     velm::Inventory() = {};
     std::filesystem::remove_all(dir_);
