@@ -1,5 +1,5 @@
 // The fixture of the table, form and inventory tests: the headless screen
-// with its virtual clock, and the data files VELMS and INVOICE created empty
+// with its virtual clock, and the data files VELMS, INVOICE and CONTACT created empty
 // in a temporary folder.
 #pragma once
 
@@ -41,7 +41,7 @@ class InventoryTest : public rt_test::HeadlessTest {
     std::filesystem::remove_all(dir_);
   }
 
-  static std::array<rt::KeyedFile*, 2> Files() { return {&data::VELMS, &data::INVOICE}; }
+  static std::array<rt::KeyedFile*, 3> Files() { return {&data::VELMS, &data::INVOICE, &data::CONTACT}; }
 
   // Adds an item; returns its record position.
   static int64_t AddItem(const std::string& name, int units = 1, int64_t price_cents = 0,
