@@ -90,11 +90,13 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   return out;
 }
 
-std::string Utf8ToCp437(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) out.push_back(static_cast<char>(ToCp437(NextUtf8(utf8, &i))));
-  return out;
+size_t Utf8ToCp437(std::string_view utf8, uint8_t* out, size_t room) {
+  size_t n = 0;
+  for (size_t i = 0; i < utf8.size() && n < room; ++n) {
+    uint8_t b = utf8[i];
+    out[n] = b >= 0x20 && b < 0x7F ? (++i, b) : ToCp437(NextUtf8(utf8, &i));
+  }
+  return n;
 }
 
 }  // namespace rt::kf

@@ -1,26 +1,33 @@
 #include "data/layouts.h"
 
-#include <regex>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include "rt/keyed_file_test_util.h"
 
 namespace {
 
-// The offset tables in the comments of layouts.h, as (offset, size, name).
+bool IsNumber(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+// The offset tables in the comments of layouts.h: name -> (offset, size),
+// from every "offset size TYPE name" run of words on a comment line.
 std::map<std::string, std::pair<int, int>> CommentTable() {
-  std::string text = kftest::ReadFile(std::string(VELM_SOURCE_DIR) + "/src/data/layouts.h");
-  std::regex entry(R"((\d+)\s+(\d+)\s+(?:STRING|SHORT|LONG|DECIMAL)\S*\s+(\S+))");
+  std::istringstream lines(kftest::ReadFile(std::string(VELM_SOURCE_DIR) + "/src/data/layouts.h"));
   std::map<std::string, std::pair<int, int>> table;
-  std::istringstream lines(text);
   std::string line;
   int reserved = 0;
   while (std::getline(lines, line)) {
     if (!line.starts_with("//")) continue;
-    for (std::sregex_iterator it(line.begin(), line.end(), entry), end; it != end; ++it) {
-      std::string name = (*it)[3];
-      if (name == "(reserved)") name = "CTL:RESERVED" + std::to_string(++reserved);
-      table[name] = {std::stoi((*it)[1]), std::stoi((*it)[2])};
+    std::istringstream in(line.substr(2));
+    std::vector<std::string> w{std::istream_iterator<std::string>(in), {}};
+    for (size_t i = 0; i + 3 < w.size(); ++i) {
+      bool type = w[i + 2].starts_with("STRING") || w[i + 2].starts_with("DECIMAL") || w[i + 2] == "SHORT" ||
+                  w[i + 2] == "LONG";
+      if (!IsNumber(w[i]) || !IsNumber(w[i + 1]) || !type) continue;
+      std::string name = w[i + 3] == "(reserved)" ? "CTL:RESERVED" + std::to_string(++reserved) : w[i + 3];
+      table[name] = {std::stoi(w[i]), std::stoi(w[i + 1])};
+      i += 3;
     }
   }
   return table;
