@@ -16,10 +16,9 @@
 
 namespace rt::kf {
 
-// Text edges: code page 437 bytes <-> UTF-8, 0xFF as U+00A0.
-std::string Cp437ToUtf8(std::string_view cp437);
-// Decodes into `out`, at most `room` bytes; returns how many it wrote.
-size_t Utf8ToCp437(std::string_view utf8, uint8_t* out, size_t room);
+// Text columns hold UTF-8 (rt::Cp437ToUtf8, 0xFF as U+00A0). Decodes into
+// `out`, at most `room` bytes; returns how many it wrote.
+size_t Utf8ToCp437Into(std::string_view utf8, uint8_t* out, size_t room);
 
 // SHORT and LONG fields: little-endian two and four bytes.
 int64_t ReadInt(const uint8_t* p, int size);
