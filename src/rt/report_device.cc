@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "rt/process.h"
 #include "rt/screen.h"
 
 namespace rt {
@@ -149,6 +152,62 @@ std::string PrintedPageText(std::string_view utf8) {
     }
   }
   return page.Text();
+}
+
+namespace {
+
+// The first line a failed command wrote, for its message.
+std::string FirstLine(const std::string& output) {
+  std::string line = output.substr(0, output.find('\n'));
+  return line.empty() ? "" : ": " + line;
+}
+
+bool RunShell(const std::vector<std::string>& argv, RunMode mode, std::optional<std::string> input,
+              const std::string& what, std::string* err) {
+  ProcessSpec spec;
+  spec.argv = argv;
+  spec.mode = mode;
+  spec.stdin_bytes = std::move(input);
+  ProcessResult result;
+  if (!Runner().Run(spec, &result, err)) return false;
+  if (result.status == 0) return true;
+  if (err) {
+    *err = "The " + what + " \"" + argv[2] + "\" failed (exit " + std::to_string(result.status) +
+           ")" + FirstLine(result.output);
+  }
+  return false;
+}
+
+}  // namespace
+
+PrintJobSender ShellPrintJob(std::string command_line) {
+  return [line = std::move(command_line)](std::string_view job, std::string* err) {
+    return RunShell({"/bin/sh", "-c", line}, RunMode::kResident, std::string(job), "print command",
+                    err);
+  };
+}
+
+bool ShowInViewer(const std::string& viewer_command, const std::string& path, std::string* err) {
+  std::string text;
+  if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+  }
+  char copy[] = "/tmp/velm-view-XXXXXX";
+  int fd = ::mkstemp(copy);
+  if (fd < 0) {
+    if (err) *err = ErrnoText("Cannot make the viewer's copy of", path);
+    return false;
+  }
+  std::string page = PrintedPageText(text);
+  bool written = ::write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size());
+  ::close(fd);
+  bool ok = written && RunShell({"/bin/sh", "-c", viewer_command + " \"$1\"", "velm-viewer", copy},
+                                RunMode::kSwapped, std::nullopt, "viewer command", err);
+  if (!written && err) *err = "Cannot make the viewer's copy of " + path;
+  ::unlink(copy);
+  return ok;
 }
 
 ReportOutput::ReportOutput(std::string folder, PrintJobSender printer)

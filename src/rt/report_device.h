@@ -36,6 +36,17 @@ std::string PrintedPageText(std::string_view utf8);
 // Hands one printer job over; false with a message when it did not go.
 using PrintJobSender = std::function<bool(std::string_view job_utf8, std::string* err)>;
 
+// Sends each job to a command line run by /bin/sh -c, the job on its
+// standard input (never in the line), through the runner of outside
+// commands; a start failure or an exit status other than 0 is a failure.
+PrintJobSender ShellPrintJob(std::string command_line);
+
+// Shows a report file in the viewer command (run by /bin/sh -c with the
+// file as its argument): not the file itself but a copy as the printed page
+// reads (PrintedPageText). A missing file shows as empty. False with a
+// message when the viewer could not run or failed.
+bool ShowInViewer(const std::string& viewer_command, const std::string& path, std::string* err);
+
 // One device open at a time. File devices live in `folder` (empty: the
 // current folder). The printer collects a job across the opens of one
 // report and never truncates; FinishJob hands the job to the sender.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "fixtures/report/compare.h"
+#include "rt/process.h"
 
 namespace rt {
 namespace {
@@ -66,6 +71,57 @@ TEST(PrintedPage, ReadsAsThePrintedPage) {
       {"a\x1b[2Jb\r\n", "a [2Jb\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(PrintedPageText(c.in), c.out) << c.in;
+}
+
+// The job goes on standard input, never into the command line, and a
+// failing command says why.
+TEST(PrintCommand, JobOnStandardInputAndFailuresReported) {
+  FakeProcessRunner fake;
+  InstallRunner(&fake);
+  PrintJobSender send = ShellPrintJob("lp -d office");
+  std::string err;
+  EXPECT_TRUE(send("page one\r\n\f", &err));
+  ASSERT_EQ(fake.runs.size(), 1u);
+  EXPECT_EQ(fake.runs[0].argv, (std::vector<std::string>{"/bin/sh", "-c", "lp -d office"}));
+  EXPECT_EQ(fake.runs[0].stdin_bytes, "page one\r\n\f");
+  EXPECT_EQ(fake.runs[0].mode, RunMode::kResident);
+  fake.status = 1;
+  fake.output = "lp: The printer or class does not exist.\nmore";
+  EXPECT_FALSE(send("x", &err));
+  EXPECT_EQ(err, "The print command \"lp -d office\" failed (exit 1): lp: The printer or class does not exist.");
+  fake.start_error = "cannot start /bin/sh";
+  EXPECT_FALSE(send("x", &err));
+  EXPECT_EQ(err, "cannot start /bin/sh");
+  InstallRunner(nullptr);
+}
+
+TEST(PrintCommand, RealCommandGetsTheWholeJob) {
+  std::string out = std::filesystem::temp_directory_path() / "velm-print-test.out";
+  std::filesystem::remove(out);
+  std::string err;
+  EXPECT_TRUE(ShellPrintJob("cat >> " + out)("\xE2\x94\x80 a\r\n\f", &err)) << err;
+  EXPECT_TRUE(ShellPrintJob("cat >> " + out)("b\r\n", &err)) << err;
+  EXPECT_EQ(report_fixture::ReadFile(out), "\xE2\x94\x80 a\r\n\fb\r\n");
+  std::filesystem::remove(out);
+}
+
+// The viewer gets a copy that reads as the printed page, and the copy is
+// gone afterwards.
+TEST(Viewer, ShowsThePrintedPageCopy) {
+  auto dir = std::filesystem::temp_directory_path();
+  std::string view = dir / "velm-viewer-test.VIEW", seen = dir / "velm-viewer-test.seen";
+  {
+    std::FILE* f = std::fopen(view.c_str(), "w");
+    std::fputs("LINE1\n\rLINE2  \r\n\f", f);
+    std::fclose(f);
+  }
+  std::string err;
+  ASSERT_TRUE(ShowInViewer("cp -f \"$1\" " + seen + " ; true", view, &err)) << err;
+  EXPECT_EQ(report_fixture::ReadFile(seen), PrintedPageText("LINE1\n\rLINE2  \r\n\f"));
+  EXPECT_FALSE(ShowInViewer("exit 3 ;", view, &err));
+  EXPECT_NE(err.find("exit 3"), std::string::npos) << err;
+  std::filesystem::remove(view);
+  std::filesystem::remove(seen);
 }
 
 }  // namespace
