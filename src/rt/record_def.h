@@ -49,7 +49,7 @@ struct MemoDef {
 // blank records leaves out every record whose components are all blank or zero.
 struct KeyDef {
   std::string_view name;  // "VEL:ITEM_KEY"
-  std::vector<const FieldDef*> parts;
+  std::vector<const FieldDef*> parts = {};
   bool unique = false;
   bool keeps_blank = false;
   bool case_blind = true;
@@ -60,14 +60,14 @@ struct FileDef {
   std::string_view prefix;    // "VEL"
   std::string_view dos_name;  // "VELMS.DAT"
   int record_size;
-  std::vector<const FieldDef*> fields;
-  std::optional<MemoDef> memo;
-  std::vector<const KeyDef*> keys;
+  std::vector<const FieldDef*> fields = {};
+  std::optional<MemoDef> memo = {};
+  std::vector<const KeyDef*> keys = {};
   bool create = true;    // the programs may create it when it is missing
   bool reclaim = true;   // an add takes the lowest free position
   bool renumber_on_pack = true;
   // Enciphered under the owner password held in this setting; empty = clear.
-  std::string_view owner_password_setting;
+  std::string_view owner_password_setting = {};
 };
 
 // The name of a field or key after its "PREFIX:".
