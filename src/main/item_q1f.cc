@@ -1,5 +1,10 @@
 #include "main/item_q1f.h"
 
+#include "data/layouts.h"
+#include "main/device.h"
+#include "main/globals.h"
+#include "rt/beep.h"
+#include "rt/clock.h"
 #include "rt/picture.h"
 
 namespace velm {
@@ -35,7 +40,92 @@ const QueryPictures& Pics() {
 
 std::string Dashes() { return std::string(103, '-'); }
 
+// The three-tone error beep.
+void ErrorBeep() {
+  rt::Beep(120, 16);
+  rt::Beep(0, 6);
+  rt::Beep(80, 12);
+}
+
+// VELM_Q1R's part of the report frame: VELMS in VEL:ITEM_KEY order, the
+// query's filter, a count and the sum of the sell prices.
+class QueryReport : public rt::ReportInstance {
+ public:
+  void Begin() override {
+    saved_pos_ = data::VELMS.Pointer();
+    data::VELMS.Clear(rt::ClearMode::kLowest);
+    count_ = 0;
+    total_ = 0;
+    query_ = QueryOfControlBuffer();
+  }
+  rt::Section Title() override {
+    rt::LocalTime now = rt::ProgramNow();
+    return QueryTitle(now.date, now.time);
+  }
+  bool First(rt::ReportFrame& frame) override {
+    data::VELMS.Set(data::vel::ITEM_KEY);
+    return Next(frame);
+  }
+  bool Next(rt::ReportFrame& frame) override {
+    while (!data::VELMS.Eof() && data::VELMS.Next()) {
+      if (frame.EscStops()) return false;
+      item_ = ItemOfBuffer();
+      if (ItemMatches(query_, item_)) {
+        ++count_;
+        total_ += item_.sell_price;
+        return true;
+      }
+    }
+    return false;
+  }
+  void Record(rt::ReportFrame& frame) override { frame.Detail(QueryDetail(item_)); }
+  rt::Section Closing() override { return QueryTotals(count_, total_); }
+  void Restore() override { data::VELMS.Get(saved_pos_); }
+
+ private:
+  int64_t saved_pos_ = 0;
+  int count_ = 0;
+  int64_t total_ = 0;
+  ItemQuery query_;
+  QueryItem item_;
+};
+
 }  // namespace
+
+ItemQuery QueryOfControlBuffer() {
+  namespace ctl = data::ctl;
+  rt::KeyedFile& f = data::VELM_CTL;
+  ItemQuery q;
+  q.item_query = f.GetString(ctl::ITEM_QUERY);
+  q.item_oper = f.GetString(ctl::ITEM_OPER);
+  q.desc_query = f.GetString(ctl::DESC_QUERY);
+  q.desc_oper = f.GetString(ctl::DESC_OPER);
+  q.year_from = static_cast<int16_t>(f.GetNumber(ctl::YEAR_FROM));
+  q.year_to = static_cast<int16_t>(f.GetNumber(ctl::YEAR_TO));
+  q.price_from = f.GetNumber(ctl::PRICE_FROM);
+  q.price_to = f.GetNumber(ctl::PRICE_TO);
+  return q;
+}
+
+QueryItem ItemOfBuffer() {
+  namespace vel = data::vel;
+  rt::KeyedFile& f = data::VELMS;
+  return {f.GetString(vel::ITEM),  f.GetString(vel::ITEM_NO),
+          f.GetString(vel::TAG),   f.GetString(vel::DESC),
+          f.GetNumber(vel::YEAR),  static_cast<int16_t>(f.GetNumber(vel::UNITS)),
+          f.GetNumber(vel::SELL_PRICE)};
+}
+
+void VELM_Q1R() {
+  RPT_DEVICE = data::VELM_CTL.GetString(data::ctl::DEVICE);
+  rt::ReportSpec spec;
+  spec.body.page_length = kQueryPageLength;
+  spec.body.header = QueryHeader;
+  spec.esc = rt::EscRule::kAbandon;
+  spec.esc_beep = ErrorBeep;
+  QueryReport report;
+  if (RunReport(std::move(spec), report) == rt::ReportEnd::kCompleted) data::VELM_CTL.Get(1);
+}
 
 bool TextPasses(std::string_view query, std::string_view oper, std::string_view value) {
   std::string q = Clipped(query), op = Clipped(oper), v = Clipped(value);

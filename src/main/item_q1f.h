@@ -40,4 +40,14 @@ rt::Section QueryDetail(const QueryItem& item);
 rt::Section QueryTotals(int count, int64_t total_cents);
 constexpr int kQueryPageLength = 56;
 
+// The query report (F2 in the form): prints the items matching the query in
+// the control record buffer (unsaved edits included) on its CTL:DEVICE,
+// which it leaves in RPT_DEVICE. Esc or Ctrl+Esc while it prints abandons
+// it. After a completed run control record 1 is read again.
+void VELM_Q1R();
+
+// The query of the control record buffer, and one item of the VELMS buffer.
+ItemQuery QueryOfControlBuffer();
+QueryItem ItemOfBuffer();
+
 }  // namespace velm

@@ -341,10 +341,10 @@ TEST(SectionBuilder, PlacesItemsAndCountsLineFeeds) {
                   .At(5, "AB")
                   .At(2, "xyz", 2)
                   .End("\n\n\n\n\r")
-                  .At(3, std::string("a\rb\nc\x1b", 4))
+                  .At(3, "a\rb\nc\x1b")
                   .End("\n\r")
                   .Build();
-  EXPECT_EQ(s.text, " xyAB\n\n\n\n\r  a b c \n\r");
+  EXPECT_EQ(s.text, " xy AB\n\n\n\n\r  a b c \n\r");
   EXPECT_EQ(s.lines, 5);
   EXPECT_EQ(SectionBuilder().Raw("\r").Build().lines, 0);
   EXPECT_EQ(SectionBuilder().Blank(2).Build(7).lines, 7);
