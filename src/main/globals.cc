@@ -16,5 +16,7 @@ std::string YN_TAG, PRT_NAME_YN, AUTH_ENTRY, SAVED_DEVICE, TABLE_ID;
 std::string KEY_STATUS, INS_TEXT, NUM_TEXT, CAPS_TEXT, SCRL_TEXT;
 int16_t STATUS_ROW = 0, STATUS_COL = 0;
 std::string FORM_MESSAGE, MEMO_ENTRY;
+std::string RPT_DEVICE = "PRN";
+int16_t RPT_PAGE = 0, RPT_LINE = 0;
 
 }  // namespace velm
