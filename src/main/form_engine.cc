@@ -1,14 +1,13 @@
 #include "main/form_engine.h"
 
 #include "main/globals.h"
-#include "memo/memo_editor.h"
-#include "rt/beep.h"
-#include "rt/keyboard.h"
 #include "main/keystat.h"
+#include "memo/memo_editor.h"
 #include "rt/alert.h"
 #include "rt/field_loop.h"
 #include "rt/field_pause.h"
 #include "rt/idle.h"
+#include "rt/keyboard.h"
 #include "rt/picture.h"
 #include "rt/stop_box.h"
 
@@ -29,25 +28,6 @@ rt::Picture PictureOf(const FormField& f) {
   rt::ParsePicture(f.picture, &p, nullptr);
   return p;
 }
-
-// The editor runs in the form's key wait and alert table.
-class FormMemoHost : public memo::MemoHost {
- public:
-  explicit FormMemoHost(const FormDef& def) : def_(def) {
-    for (rt::Key k : {rt::kCtrlEnter, rt::kCtrlEsc, rt::F(1)}) slots_.push_back({k, k});
-    for (const FormKey& k : def.keys) slots_.push_back({k.key, k.key});
-  }
-  rt::Key WaitKey() override { return rt::WaitKey(); }
-  std::span<const memo::AlertSlot> Alerts() override { return slots_; }
-  void HLP_MEMO() override {
-    if (def_.memo->help) def_.memo->help();
-  }
-  void Beep() override { rt::Beep(); }
-
- private:
-  const FormDef& def_;
-  std::vector<memo::AlertSlot> slots_;
-};
 
 // The first lines of the memo in its area, in the area's colours, and the
 // window of MEMO_STATE over it.
@@ -227,9 +207,8 @@ FieldStep Form::Complete(int field) {
 
 // The key that ended the editor counts as the key that ended the memo field.
 FieldStep Form::MemoStep() {
-  FormMemoHost host(def_);
   const rt::MemoLines lines = def_.memo->lines();
-  memo::EDIT_MEMO({reinterpret_cast<char*>(lines.data), lines.lines, lines.width}, &host);
+  memo::EDIT_MEMO({reinterpret_cast<char*>(lines.data), lines.lines, lines.width});
   const rt::Key key = rt::LastKey();
   if (key == rt::kCtrlEsc) return FieldStep::kCancel;
   for (const FormKey& k : def_.keys) {

@@ -44,11 +44,11 @@ struct FormKey {
 };
 
 // The memo of the record: previewed in its area before every wait and
-// edited there when the memo field is completed.
+// edited there when the memo field is completed (F1 in the editor shows the
+// program's memo help page).
 struct FormMemo {
   std::function<rt::MemoLines()> lines;
   int row = 0, col = 0, rows = 0, cols = 0;  // the area in the form's window
-  std::function<void()> help;  // F1 in the editor (HLP_MEMO)
 };
 
 struct FormDef {

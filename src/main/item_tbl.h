@@ -27,7 +27,6 @@ struct InventoryLinks {
   std::function<void()> ITEM_Q1F;  // Ctrl+Q in the table
   std::function<void()> INV_SHOW;  // F3 in the form, the item's invoices
   std::function<void()> BUS_LKUP;  // the purchased-from lookup
-  std::function<void()> HLP_MEMO;  // F1 in the memo editor
 };
 InventoryLinks& Inventory();
 

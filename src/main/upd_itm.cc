@@ -126,8 +126,7 @@ FormDef Describe() {
   d.setup = Setup;
   d.refresh = Refresh;
   d.memo = FormMemo{.lines = [] { return V().Memo(); },
-                    .row = kMemoRow, .col = kMemoCol, .rows = kMemoRows, .cols = kMemoCols,
-                    .help = [] { if (Inventory().HLP_MEMO) Inventory().HLP_MEMO(); }};
+                    .row = kMemoRow, .col = kMemoCol, .rows = kMemoRows, .cols = kMemoCols};
   return d;
 }
 
