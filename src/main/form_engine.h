@@ -29,10 +29,10 @@ struct FormField {
   int row = 0, col = 0;       // in the form's window
   std::string picture;        // a picture text, or empty for `width` characters
   int width = 0;
-  std::function<std::unique_ptr<rt::Binding>()> bind;
-  rt::EntryAttributes attributes;
+  std::function<std::unique_ptr<rt::Binding>()> bind = {};
+  rt::EntryAttributes attributes = {};
   uint8_t attr = 0;  // 0: the window's colours
-  std::function<FieldStep()> on_complete;
+  std::function<FieldStep()> on_complete = {};
   bool memo = false;  // the stand-in of the memo: completing it opens the editor
 };
 

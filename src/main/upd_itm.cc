@@ -77,13 +77,11 @@ std::vector<FormField> Fields() {
   };
   f[9].on_complete = DateDefault;
   f[10].on_complete = PurchasedFrom;
-  FormField memo;
-  memo.row = 18;
-  memo.col = 14;
-  memo.picture = "*";
-  memo.bind = [] { return rt::BindText(&MEMO_ENTRY); };
-  memo.memo = true;
-  f.push_back(std::move(memo));
+  f.push_back({.row = 18,
+               .col = 14,
+               .picture = "*",
+               .bind = [] { return rt::BindText(&MEMO_ENTRY); },
+               .memo = true});
   return f;
 }
 
@@ -103,8 +101,9 @@ void PaintScreen() {
 }
 
 void Setup() {
-  const std::string item = V().GetString(data::vel::ITEM);
-  PASS_TEXT = Fit(item.substr(std::min(item.find_first_not_of(' '), item.size())), 20);
+  std::string item = V().GetString(data::vel::ITEM);
+  item.erase(0, item.find_first_not_of(' '));  // left-justified
+  PASS_TEXT = Fit(item, 20);
 }
 
 FormDef Describe() {
