@@ -117,7 +117,6 @@ void Table::Enter() {
   if (def_.idle == IdlePolicy::kKeystat) NameKeystat(def_.status_row, def_.status_col);
   if (def_.idle == IdlePolicy::kOff) rt::SetIdleOff();
   st_.row_index = 1;
-  st_.has_records = true;
   if (def_.prepare) def_.prepare();
   if (ACTION == kPick) {
     StartAtBuffer();
@@ -205,7 +204,6 @@ bool Table::EmptyPage() {
   st_.focus = written ? file_.Pointer() : 0;
   FillFromStart();
   if (!st_.page.empty()) return true;
-  st_.has_records = false;
   ACTION = st_.saved_action;
   return false;
 }

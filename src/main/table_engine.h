@@ -90,7 +90,6 @@ struct TableState {
   int row_index = 1;
   bool row_found = false;
   int64_t focus = 0;
-  bool has_records = true;
   std::string locator_text;
   int locator_length = 0;
   int64_t locator_time_ms = 0;

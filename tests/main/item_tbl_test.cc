@@ -60,6 +60,37 @@ TEST_F(ItemTableTest, TableShowsTheAddedItemHighlightedWithItsTotals) {
   EXPECT_EQ(ItemTableTotals(), (velm::ItemTotals{6, 1400}));
 }
 
+TEST_F(ItemTableTest, RowsShowTheirColumnsInPlace) {
+  AddItem("Apple", 1234, 123456, "AB-1234567");
+  EXPECT_FALSE(RunOn("", ITEM_TBL));
+  const rt::ScreenBuffer& s = term.shown();
+  auto text = [&s](int col, int width) {
+    std::string t;
+    for (int c = col; c < col + width; ++c) t += static_cast<char>(s.at(5, c).ch);
+    return t;
+  };
+  EXPECT_EQ(text(3, 31), " Apple" + std::string(25, ' '));
+  for (int col : {34, 45, 49, 56, 64}) EXPECT_EQ(s.at(5, col).ch, 179) << col;
+  EXPECT_EQ(text(36, 9), "AB-12345 ");
+  EXPECT_EQ(text(57, 5), "1,234");
+  EXPECT_EQ(text(66, 10), "  1,234.56");
+}
+
+// What went wrong before: the totals were added from the formatted value
+// column, which drops a sign and cannot hold 10,000,000.00 or more.
+TEST_F(ItemTableTest, TotalsKeepSignsAndValuesTooWideForTheColumn) {
+  AddItem("Big", 20000, 100000000);  // 20,000 x 1,000,000.00
+  const int64_t neg = AddItem("Neg", 4, 200);
+  data::VELMS.SetString(data::vel::DESC, "returned");
+  ASSERT_TRUE(data::VELMS.Put());
+  // Neg goes to -3 units; its row is painted again and added back.
+  ASSERT_TRUE(RunOn("{Down}{Enter}{Enter}{Enter}{Enter}{CtrlEnd}-3{CtrlEnter}{Esc}{Esc}", ITEM_TBL));
+  ASSERT_TRUE(data::VELMS.Get(neg));
+  EXPECT_EQ(data::VELMS.GetNumber(data::vel::UNITS), -3);
+  EXPECT_EQ(ItemTableTotals(), (velm::ItemTotals{19997, 2000000000000 - 600}));
+  EXPECT_EQ(ItemTableTotals(), FileSums());
+}
+
 struct TotalsCase {
   const char* keys;
   velm::ItemTotals expected;
