@@ -16,7 +16,10 @@ constexpr int64_t kIdleLimitMs = 3600 * 1000;
 bool ScriptedTerminal::ReadKey(rt::Key* key, int timeout_ms) {
   if (keys_left() == 0 && timeout_ms >= 0) {
     waited_after_end_ms_ += timeout_ms;
-    if (waited_after_end_ms_ > kIdleLimitMs) throw ScriptEnded{};
+    if (waited_after_end_ms_ > kIdleLimitMs) {
+      waited_after_end_ms_ = 0;  // the next run starts its own hour
+      throw ScriptEnded{};
+    }
   }
   return HeadlessTerminal::ReadKey(key, timeout_ms);
 }
@@ -45,8 +48,8 @@ HeadlessTest::HeadlessTest() {
 
 HeadlessTest::~HeadlessTest() {
   rt::SetBeepObserver(nullptr);
+  rt::InstallTerminal(nullptr);  // teardown reads no more scripted keys
   ResetScreenLayer();
-  rt::InstallTerminal(nullptr);
   rt::SetSystemClock(nullptr);
 }
 
