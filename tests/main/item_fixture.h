@@ -33,9 +33,6 @@ class InventoryTest : public rt_test::HeadlessTest {
     velm::Inventory() = {};
   }
   ~InventoryTest() override {
-    // A key still to come keeps the fixture's flush from waiting on a script
-    // that already ran out.
-    term.Type(0, 1);
     for (rt::KeyedFile* f : Files()) f->Close();
     velm::Inventory() = {};
     std::filesystem::remove_all(dir_);
