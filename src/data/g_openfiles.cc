@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/files.h"
+#include "data/layouts.h"
 #include "rt/display.h"
 #include "rt/picture.h"
 #include "rt/stop_box.h"
@@ -10,7 +10,11 @@
 namespace velm {
 namespace {
 
-void ShowBottomLine(const std::string& text) { rt::Show(25, 1, rt::Center(text, 80)); }
+// Shown at once: the open or rebuild that follows may take a while.
+void ShowBottomLine(const std::string& text) {
+  rt::Show(25, 1, rt::Center(text, 80));
+  rt::Present();
+}
 
 // The stop boxes of this procedure never let the program go on.
 [[noreturn]] void StopForGood(const std::string& message) {
@@ -55,7 +59,8 @@ void G_OPENFILES2(rt::KeyedFile& file) {
 }
 
 void G_OPENFILES() {
-  for (rt::KeyedFile* file : {&VELMS(), &INVOICE(), &CONTACT(), &NOTES(), &VELM_CTL()})
+  for (rt::KeyedFile* file :
+       {&data::VELMS, &data::INVOICE, &data::CONTACT, &data::NOTES, &data::VELM_CTL})
     G_OPENFILES2(*file);
   rt::BlankArea(1, 1, 25, 80);
 }

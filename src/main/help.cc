@@ -52,7 +52,8 @@ void ShowMarked(int row, int col, std::string_view text) {
   bool key = false, blink = false;
   for (char c : text) {
     if (c == '~' || c == '^') {
-      (c == '~' ? key : blink) = !(c == '~' ? key : blink);
+      bool& mark = c == '~' ? key : blink;
+      mark = !mark;
       continue;
     }
     uint8_t base = rt::AttrAt(row, col);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/files.h"
+#include "data/layouts.h"
 #include "main/velm.h"
 #include "rt/display.h"
 #include "rt/program_exit.h"
@@ -18,7 +18,9 @@ int main() {
   }
   rt::InstallTerminal(terminal.get());
   rt::AddCleanupHook([&terminal] {
-    velm::CloseDataFiles();
+    for (rt::KeyedFile* f :
+         {&data::VELMS, &data::INVOICE, &data::CONTACT, &data::NOTES, &data::VELM_CTL})
+      f->Close();
     terminal->Stop();
     rt::InstallTerminal(nullptr);
   });

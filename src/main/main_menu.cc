@@ -2,17 +2,14 @@
 
 #include <vector>
 
-#include "data/contact.h"
-#include "data/files.h"
-#include "data/invoice.h"
-#include "data/notes.h"
-#include "data/velm_ctl.h"
+#include "data/layouts.h"
 #include "main/g_runproc.h"
 #include "main/globals.h"
 #include "main/help.h"
 #include "main/mu_switch.h"
 #include "main/velmexit.h"
 #include "rt/alert.h"
+#include "rt/clock.h"
 #include "rt/display.h"
 #include "rt/field_choice.h"
 #include "rt/idle.h"
@@ -93,9 +90,9 @@ void RunKept(void (*procedure)()) {
 
 }  // namespace
 
-void ReadControlInForce() { VELM_CTL().Get(CTL_REC_NO); }
-std::string ControlTitle() { return VELM_CTL().GetString(kCtlNameVersion); }
-std::string ControlMonth() { return VELM_CTL().GetString(kCtlMonth); }
+void ReadControlInForce() { data::VELM_CTL.Get(CTL_REC_NO); }
+std::string ControlTitle() { return data::VELM_CTL.GetString(data::ctl::NAME_VERSION); }
+std::string ControlMonth() { return data::VELM_CTL.GetString(data::ctl::MONTH); }
 
 void MAIN_MENU() {
   rt::Window background({.attr = Attr(rt::kDarkGrey, rt::kLightGrey)});
@@ -114,8 +111,8 @@ void MAIN() {
   rt::ShowCursor(false);
   menu_choice.clear();
   rt::SetIdleOff();
-  VELM_CTL().Get(3);
-  CTL_REC_NO = static_cast<int16_t>(VELM_CTL().GetNumber(kCtlCtlNo));
+  data::VELM_CTL.Get(3);
+  CTL_REC_NO = static_cast<int16_t>(data::VELM_CTL.GetNumber(data::ctl::CTL_NO));
   ReadControlInForce();
   rt::SetExitProcedure(VELMEXIT);
   DrawFixedItems();
@@ -123,7 +120,7 @@ void MAIN() {
   for (;;) {
     DrawHeading();
     rt::SetIdleOff();
-    for (rt::KeyedFile* file : {&INVOICE(), &CONTACT(), &NOTES()}) file->Close();
+    for (rt::KeyedFile* file : {&data::INVOICE, &data::CONTACT, &data::NOTES}) file->Close();
     rt::AlertClear();
     for (rt::Key key : {rt::F(1), rt::Ctrl('P'), rt::kCtrlEsc}) rt::Alert(key);
     menu->Display();
