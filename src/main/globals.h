@@ -31,6 +31,7 @@ extern std::string YN_TAG;         // 2
 extern std::string PRT_NAME_YN;    // 1
 extern std::string AUTH_ENTRY;     // 8
 extern std::string SAVED_DEVICE;   // 12
+extern std::string RPT_DEVICE;     // 12: the report output device in force
 extern std::string TABLE_ID;       // 8
 
 // The key-status line.

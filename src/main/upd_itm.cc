@@ -1,0 +1,140 @@
+#include "main/upd_itm.h"
+
+#include "data/layouts.h"
+#include "main/form_engine.h"
+#include "main/globals.h"
+#include "main/item_tbl.h"
+#include "main/lookup.h"
+#include "rt/clock.h"
+
+namespace velm {
+namespace {
+
+constexpr uint8_t kFormAttr = rt::Attr(rt::kBlack, rt::kLightGrey);
+constexpr uint8_t kMessageAttr = rt::Attr(rt::kYellow | 16, rt::kCyan);
+constexpr uint8_t kMemoAttr = rt::Attr(rt::kBlue, rt::kCyan);
+constexpr int kMemoRow = 18, kMemoCol = 15, kMemoRows = 4, kMemoCols = 60;
+constexpr int32_t kLastNonDate = 9999;
+
+rt::KeyedFile& V() { return data::VELMS; }
+
+// A new item starts with 1 unit; once a description is typed, 0 or
+// negative units stay. The total value follows units and price.
+bool Refresh() {
+  using namespace data::vel;
+  bool shown_again = false;
+  if (V().GetNumber(UNITS) <= 0 && V().GetString(DESC).empty()) {
+    V().SetNumber(UNITS, 1);
+    shown_again = true;
+  }
+  V().SetNumber(TOT_VALUE, V().GetNumber(UNITS) * V().GetNumber(SELL_PRICE));
+  rt::MemoLines memo = V().Memo();
+  for (int i = 0; i < kMemoRows; ++i) rt::Show(kMemoRow + i, kMemoCol, memo.Line(i), kMemoAttr);
+  return shown_again;
+}
+
+FieldStep DateDefault() {
+  if (V().GetNumber(data::vel::DATE_PURCHAS) <= kLastNonDate)
+    V().SetNumber(data::vel::DATE_PURCHAS, rt::ProgramNow().date);
+  return FieldStep::kNext;
+}
+
+FieldStep PurchasedFrom() {
+  const std::string name = V().GetString(data::vel::PURCH_FROM);
+  if (name.empty()) return FieldStep::kNext;
+  return LookupField(
+      &data::CONTACT, data::con::BY_BUSINESS,
+      [&name] { data::CONTACT.SetString(data::con::BUSINESS, name); }, Inventory().BUS_LKUP,
+      [] { V().SetString(data::vel::PURCH_FROM, data::CONTACT.GetString(data::con::BUSINESS)); });
+}
+
+rt::Key EditMemo() { return Inventory().EDIT_MEMO(V().Memo()); }
+
+FormField Field(int row, int col, const rt::FieldDef& f, std::string picture,
+                rt::EntryAttributes attributes = {}) {
+  FormField ff;
+  ff.row = row;
+  ff.col = col;
+  ff.picture = std::move(picture);
+  ff.width = f.size;
+  ff.bind = [&f] { return BindRecordField(&V(), f); };
+  ff.attributes = attributes;
+  return ff;
+}
+
+std::vector<FormField> Fields() {
+  using namespace data::vel;
+  using Mode = rt::EntryAttributes::Mode;
+  const rt::EntryAttributes ins{.mode = Mode::kInsert};
+  std::vector<FormField> f = {
+      Field(5, 18, ITEM, "", {.required = true}),
+      Field(5, 59, TAG, "", {.capitals = true}),
+      Field(6, 18, ITEM_NO, "", {.capitals = true, .mode = Mode::kInsert}),
+      Field(6, 58, UNITS, "#,###", ins),
+      Field(9, 18, SELL_PRICE, "###,###.##", ins),
+      Field(9, 58, BOOK_VAL, "###,###.##", ins),
+      Field(10, 18, YEAR, "####", ins),
+      Field(11, 18, DESC, ""),
+      Field(14, 22, PURCH_PRICE, "###,###.##", ins),
+      Field(14, 58, DATE_PURCHAS, "##/##/##", ins),
+      Field(15, 22, PURCH_FROM, ""),
+  };
+  f[9].on_complete = DateDefault;
+  f[10].on_complete = PurchasedFrom;
+  FormField memo;
+  memo.row = 18;
+  memo.col = 14;
+  memo.picture = "*";
+  memo.bind = [] { return rt::BindText(&MEMO_ENTRY); };
+  memo.memo = true;
+  f.push_back(std::move(memo));
+  return f;
+}
+
+void PaintScreen() {
+  rt::Show(1, 27, "- INVENTORY  EDIT FORM -  ");
+  static const struct {
+    int row, col;
+    const char* text;
+  } kLabels[] = {{5, 6, "Item       :"},  {5, 53, "Tag :[ ]"},        {6, 6, "Item#      :"},
+                 {6, 44, "Units Onhand :"}, {9, 6, "Sell Price :"},    {9, 44, "Book Value   :"},
+                 {10, 6, "Year       :"},  {11, 6, "Description:"},    {14, 6, "Purchase Price :"},
+                 {14, 43, "Date Purchased:"}, {15, 6, "Purchased From :"}, {18, 6, " MEMO   "}};
+  for (const auto& l : kLabels) rt::Show(l.row, l.col, l.text);
+  rt::PaintArea(kMemoRow, kMemoCol, kMemoRow + kMemoRows - 1, kMemoCol + kMemoCols - 1, kMemoAttr);
+  rt::Show(25, 2, "Ctrl+Enter=Save F3=Invoices");
+  rt::Show(25, 57, "F1=Help Ctrl+Esc=Cncl ");
+}
+
+void Setup() { PASS_TEXT = Fit(V().GetString(data::vel::ITEM), 20); }
+
+FormDef Describe() {
+  FormDef d;
+  d.file = &V();
+  d.file_label = "VELMS";
+  d.window = {.attr = kFormAttr};
+  d.paint = PaintScreen;
+  d.message_row = 2;
+  d.message_col = 24;
+  d.message_attr = kMessageAttr;
+  d.status_item_row = 25;
+  d.status_item_col = 35;
+  d.fields = Fields();
+  d.delete_row = 18;
+  d.delete_col = 15;
+  d.keys = {{rt::F(3), [] { if (Inventory().INV_SHOW) Inventory().INV_SHOW(); }}};
+  d.help = [] { if (Inventory().HLP_FRM) Inventory().HLP_FRM(); };
+  d.setup = Setup;
+  d.refresh = Refresh;
+  return d;
+}
+
+}  // namespace
+
+void UPD_ITM() {
+  FormDef def = Describe();
+  if (Inventory().EDIT_MEMO) def.memo = EditMemo;
+  RunForm(def);
+}
+
+}  // namespace velm

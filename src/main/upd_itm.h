@@ -1,0 +1,9 @@
+// UPD_ITM: the item form, which adds, changes or deletes one VELMS record
+// as ACTION asks (1, 2 or 3) and leaves ACTION 0 when it wrote.
+#pragma once
+
+namespace velm {
+
+void UPD_ITM();
+
+}  // namespace velm
