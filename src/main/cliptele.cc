@@ -1,5 +1,7 @@
 #include "main/cliptele.h"
 
+#include "data/layouts.h"
+
 namespace velm {
 
 std::string_view Chars(std::string_view text, size_t from, size_t to) {
@@ -26,6 +28,11 @@ std::string ClipTele(std::string_view tele) {
   std::string out(Chars(dial, 1, kTeleWidth));
   out.resize(kTeleWidth, ' ');
   return out;
+}
+
+void CLIPTELE() {
+  data::CONTACT.SetString(data::con::TELE_DIAL,
+                          ClipTele(data::CONTACT.GetString(data::con::TELE)));
 }
 
 }  // namespace velm

@@ -22,4 +22,7 @@ std::string_view Clipped(std::string_view text);
 // with "0", else the number without its leading zero (or two).
 std::string ClipTele(std::string_view tele);
 
+// CON:TELE_DIAL := ClipTele(CON:TELE) in the CONTACT record buffer.
+void CLIPTELE();
+
 }  // namespace velm

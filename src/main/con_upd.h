@@ -8,6 +8,10 @@
 
 namespace velm {
 
+// Expects ACTION 1 with a cleared CONTACT buffer, or 2 or 3 with the contact
+// read; ACTION is 0 on return when the contact was written.
+void CON_UPD();
+
 inline constexpr std::string_view kDefaultSalutation = "Dear Mr./Mrs. Smith,";
 
 // The last name without its trailing blanks, ", ", the first name likewise.

@@ -3,8 +3,12 @@
 // dials the highlighted contact.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "rt/keyed_file.h"
+#include "rt/keys.h"
 
 namespace velm {
 
@@ -14,5 +18,16 @@ std::string PhoneColumn(std::string_view tele);
 
 // The address column (30): street, two blanks, city, one blank, zip code.
 std::string AddressColumn(std::string_view street, std::string_view city, std::string_view zip);
+
+void CONTACTS();
+
+// The procedures of other modules that the contacts call. Each is set where
+// that procedure is built; until then its key does nothing.
+struct ContactLinks {
+  std::function<void()> INV_SHOW2;  // F3 in the form: invoices of PASS_TEXT
+  // The memo editor over the contact's memo lines; returns the key that ended it.
+  std::function<rt::Key(rt::MemoLines lines)> EDIT_MEMO;
+};
+ContactLinks& Contacts();
 
 }  // namespace velm

@@ -35,4 +35,11 @@ inline constexpr std::string_view kModemHangUpLine = "ATH\r\n";
 bool DialOnPort(const ModemSettings& modem, std::string_view dial_text,
                 const std::function<void()>& pickup, std::string* err);
 
+// Dials the contact in the CONTACT buffer. Control record 1 is read into the
+// VELM_CTL buffer; when it cannot be read or holds no valid port and type,
+// UPD_COM runs first, and nothing is dialled unless it saved. A port that
+// cannot be written is reported in a message window. PASS_TEXT is left
+// holding the dial command; ACTION may change (PICKUP, UPD_COM).
+void DIAL();
+
 }  // namespace velm
