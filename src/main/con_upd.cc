@@ -125,7 +125,8 @@ FormField Field(int row, int col, const rt::FieldDef& f, std::string picture = "
   ff.width = f.size;
   ff.bind = [&f] { return BindRecordField(&C(), f); };
   ff.attributes = attributes;
-  ff.attributes.left_justified = true;
+  // Left-justifying would shift a pattern's literals off their places.
+  ff.attributes.left_justified = ff.picture.empty();
   return ff;
 }
 
