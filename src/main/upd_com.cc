@@ -96,14 +96,18 @@ void UPD_COM() {
   loop.Add(Choice(7, {"T", "P"}, data::ctl::TONE_PULSE));
   loop.Add(std::make_unique<rt::MarkerField>());
   loop.DisplayAll();
-  loop.Start(kPort);
+  loop.Start(kFirst);
   for (;;) {
     rt::AlertClear();
     rt::Alert(rt::kCtrlEnter);
     rt::Alert(rt::kCtrlEsc);
     rt::Outcome o = loop.Wait();
     if (o.kind == rt::Outcome::kAlerted && o.key == rt::kCtrlEsc) return;
-    if (o.kind == rt::Outcome::kReached && o.field == kFirst) return;
+    if (o.kind == rt::Outcome::kReached && o.field == kFirst) {
+      if (o.backward) return;  // Esc on the port field
+      loop.Select(kPort);
+      continue;
+    }
     bool save = (o.kind == rt::Outcome::kAlerted && o.key == rt::kCtrlEnter) ||
                 (o.kind == rt::Outcome::kReached && o.field == kLast);
     if (!save) continue;

@@ -6,10 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "data/layouts.h"
+#include "main/contacts.h"
 #include "main/dial.h"
+#include "main/globals.h"
+#include "rt/display.h"
+#include "rt/idle.h"
+#include "rt/keyed_file_test_util.h"
+#include "support/headless.h"
 
 namespace velm {
 namespace {
@@ -128,6 +136,127 @@ TEST(DialText, CommandShownAndSettingsAccepted) {
   ASSERT_TRUE(ParseModemSettings("4", "P", &m));
   EXPECT_EQ(m.port, 4);
   EXPECT_EQ(m.type, 'P');
+}
+
+// The contact table with one contact, VELM_CTL as set up, and the pty as COM1.
+class DialFromTable : public rt_test::HeadlessTest {
+ protected:
+  DialFromTable() {
+    kftest::UseSettings(dir_, "OWNER_PASSWORD=krovex\n");
+    rt::SetPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+    for (rt::KeyedFile* f : {&data::CONTACT, &data::VELM_CTL}) {
+      f->Close();
+      f->SetFolder(dir_.path());
+      EXPECT_TRUE(f->Create(true)) << f->name() << ": " << f->error_text();
+    }
+    rt::SetBlankerMinutes(0);
+    ACTION = kNoAction;
+    data::VELM_CTL.Clear();
+    data::CONTACT.Clear();
+    data::CONTACT.SetString(data::con::LAST, "Smith");
+    data::CONTACT.SetString(data::con::BUSINESS, "Smith Coins");
+    data::CONTACT.SetString(data::con::TELE_DIAL, "555-1212");
+    EXPECT_TRUE(data::CONTACT.Add());
+    pty_.SetUp();
+  }
+  ~DialFromTable() override {
+    pty_.TearDown();
+    for (rt::KeyedFile* f : {&data::CONTACT, &data::VELM_CTL}) f->Close();
+    rt::InstallTerminal(nullptr);  // a script that ran out ends every later poll
+    unsetenv("VELM_CONFIG");
+    rt::ReloadSettings();
+  }
+
+  static void SetModem(const char* port, const char* type) {
+    rt::KeyedFile& ctl = data::VELM_CTL;
+    ctl.Clear();
+    ctl.SetString(data::ctl::CORRES_NO, "1");
+    ctl.SetString(data::ctl::PORT, port);
+    ctl.SetString(data::ctl::TONE_PULSE, type);
+    ASSERT_TRUE(ctl.Add()) << ctl.error_text();
+    ASSERT_EQ(ctl.Pointer(), 1);
+  }
+
+  bool RunTable(std::string_view keys) {
+    Type(keys);
+    try {
+      CONTACTS();
+    } catch (const rt::HeadlessTerminal::ScriptEnded&) {
+      return false;
+    }
+    return true;
+  }
+
+  std::string Screen() const {
+    std::string text;
+    for (int r = 1; r <= 25; ++r) text += ShownRow(r) + "\n";
+    return text;
+  }
+
+  // The pty fixture's parts, driven by hand.
+  struct Pty : Com1Pty {
+    void TestBody() override {}
+    using Com1Pty::NextLine;
+    using Com1Pty::SetUp;
+    using Com1Pty::TearDown;
+  } pty_;
+  kftest::TempDir dir_;
+};
+
+TEST_F(DialFromTable, F5SendsTheDialLineThenTheHangUp) {
+  SetModem("1", "T");
+  ASSERT_TRUE(RunTable("{F5}{Enter}{Esc}"));
+  EXPECT_EQ(pty_.NextLine(), "ATDT,555-1212        ; ATH\r\n");
+  EXPECT_EQ(pty_.NextLine(), "ATH\r\n");
+  EXPECT_EQ(pty_.NextLine(), "");
+  EXPECT_EQ(PASS_TEXT, "ECHO ATDT,555-1212        ; ATH > COM1");
+  EXPECT_NE(std::find(beeps.begin(), beeps.end(), rt_test::BeepHeard{300, 8}), beeps.end());
+}
+
+TEST_F(DialFromTable, EscInThePickupWindowStillHangsUp) {
+  SetModem("1", "P");
+  ASSERT_TRUE(RunTable("{F5}{Esc}{Esc}"));
+  EXPECT_EQ(pty_.NextLine(), "ATDP,555-1212        ; ATH\r\n");
+  EXPECT_EQ(pty_.NextLine(), "ATH\r\n");
+}
+
+// A settings form cancelled with Ctrl+Esc used to dial all the same, on
+// whatever port the control buffer held.
+TEST_F(DialFromTable, CancelledSettingsDialNothing) {
+  for (const char* cancel : {"{CtrlEsc}", "{Esc}"}) {
+    ASSERT_TRUE(RunTable(std::string("{F5}") + cancel + "{Esc}")) << cancel;
+    EXPECT_EQ(pty_.NextLine(), "") << cancel;
+    EXPECT_EQ(data::VELM_CTL.Records(), 0) << cancel;
+  }
+}
+
+TEST_F(DialFromTable, SettingsSavedOnTheWayAreRecordOneAndDialled) {
+  // Port 1 and tone are the first choices.
+  ASSERT_TRUE(RunTable("{F5}{CtrlEnter}{Enter}{Esc}"));
+  EXPECT_EQ(pty_.NextLine(), "ATDT,555-1212        ; ATH\r\n");
+  EXPECT_EQ(pty_.NextLine(), "ATH\r\n");
+  rt::KeyedFile& ctl = data::VELM_CTL;
+  ASSERT_EQ(ctl.Records(), 1);
+  ASSERT_TRUE(ctl.Get(1)) << ctl.error_text();
+  EXPECT_EQ(ctl.GetString(data::ctl::CORRES_NO), "1");
+  EXPECT_EQ(ctl.GetString(data::ctl::PORT), "1");
+  EXPECT_EQ(ctl.GetString(data::ctl::TONE_PULSE), "T");
+}
+
+TEST_F(DialFromTable, BlankPortOpensTheSettingsForm) {
+  SetModem(" ", "T");
+  ASSERT_FALSE(RunTable("{F5}"));
+  EXPECT_NE(Screen().find("Modem Settings"), std::string::npos) << Screen();
+  EXPECT_EQ(pty_.NextLine(), "");
+}
+
+TEST_F(DialFromTable, MissingPortIsReportedAndNothingWaits) {
+  SetModem("1", "T");
+  setenv("VELM_COM1", "/nonexistent/ttyS0", 1);
+  ASSERT_FALSE(RunTable("{F5}"));
+  EXPECT_NE(Screen().find("The modem could not be reached"), std::string::npos) << Screen();
+  EXPECT_NE(Screen().find("/nonexistent/ttyS0"), std::string::npos) << Screen();
+  EXPECT_EQ(Screen().find("Pick Up Phone"), std::string::npos) << Screen();
 }
 
 }  // namespace
