@@ -31,7 +31,11 @@ extern std::string YN_TAG;         // 2
 extern std::string PRT_NAME_YN;    // 1
 extern std::string AUTH_ENTRY;     // 8
 extern std::string SAVED_DEVICE;   // 12
-extern std::string RPT_DEVICE;     // 12: the report output device in force
+
+// The report output device ("PRN", "VIEW" or "TEMP.TXT"; "+" in front while
+// a report runs), and the page and line variables of the report printing.
+extern std::string RPT_DEVICE;     // 12 in the main program, 20 in the report program
+extern int16_t RPT_PAGE, RPT_LINE;
 extern std::string TABLE_ID;       // 8
 
 // The key-status line.

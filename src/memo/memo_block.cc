@@ -69,7 +69,7 @@ void MemoCore::BLOCK_DELETE() {
   int l1, c1, l2, c2;
   BlockEnds(&l1, &c1, &l2, &c2);
   CUT_BLOCK();
-  if (l1 > top_ && l1 <= top_ + Rows1()) {
+  if (l1 > top_ && l1 <= top_ + WinRows()) {
     row_ = l1 - top_;
     col_ = c1;
   }

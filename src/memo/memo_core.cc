@@ -170,12 +170,12 @@ RowView MemoCore::Row(int row) const {
 
 std::vector<RowView> MemoCore::Rows() const {
   std::vector<RowView> rows;
-  for (int r = 1; r <= Rows1(); ++r) rows.push_back(Row(r));
+  for (int r = 1; r <= WinRows(); ++r) rows.push_back(Row(r));
   return rows;
 }
 
 void MemoCore::MarkChangedRows(const std::vector<RowView>& before, KeyResult* r) const {
-  for (int row = 1; row <= Rows1(); ++row) {
+  for (int row = 1; row <= WinRows(); ++row) {
     if (Row(row) == before[row - 1]) continue;
     if (r->first_row == 0) r->first_row = row;
     r->last_row = row;
@@ -184,7 +184,7 @@ void MemoCore::MarkChangedRows(const std::vector<RowView>& before, KeyResult* r)
 
 void MemoCore::PlaceCursor(int top, int row, int col) {
   top_ = std::clamp(top, 0, Count() - 1);
-  row_ = std::clamp(row, 1, std::min<int>(Rows1(), Count() - top_));
+  row_ = std::clamp(row, 1, std::min<int>(WinRows(), Count() - top_));
   col_ = std::clamp(col, 1, static_cast<int>(Cols()));
   AfterKey();
 }
@@ -214,7 +214,7 @@ void MemoCore::MOVE_UP() {
 
 void MemoCore::MOVE_DOWN() {
   if (cur_line() >= Count()) return;
-  if (row_ < Rows1()) {
+  if (row_ < WinRows()) {
     ++row_;
   } else {
     ++top_;
@@ -222,16 +222,16 @@ void MemoCore::MOVE_DOWN() {
 }
 
 void MemoCore::PAGE_UP() {
-  if (top_ > Rows1()) {
-    top_ -= Rows1();
+  if (top_ > WinRows()) {
+    top_ -= WinRows();
   } else {
     FIRST_PAGE();
   }
 }
 
 void MemoCore::PAGE_DOWN() {
-  if (top_ + Rows1() >= Count()) return;
-  top_ += Rows1();
+  if (top_ + WinRows() >= Count()) return;
+  top_ += WinRows();
   if (cur_line() > Count()) row_ = Count() - top_;
 }
 
@@ -241,9 +241,9 @@ void MemoCore::FIRST_PAGE() {
 }
 
 void MemoCore::LAST_PAGE() {
-  if (Count() > Rows1()) {
-    top_ = Count() - Rows1();
-    row_ = Rows1();
+  if (Count() > WinRows()) {
+    top_ = Count() - WinRows();
+    row_ = WinRows();
   } else {
     top_ = 0;
     row_ = Count();

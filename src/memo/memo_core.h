@@ -86,7 +86,7 @@ class MemoCore {
   int Count() const { return static_cast<int>(lines_.size()); }
   int Wrap() const { return st_->WRAP_COL; }
   int Cols() const { return st_->WIN_COLS; }
-  int Rows1() const { return st_->WIN_ROWS; }
+  int WinRows() const { return st_->WIN_ROWS; }
   std::string& Line(int n) { return lines_[n - 1]; }
   const std::string& Line(int n) const { return lines_[n - 1]; }
   void SetLine(int n, const std::string& s);

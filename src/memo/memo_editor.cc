@@ -1,8 +1,10 @@
 #include "memo/memo_editor.h"
 
 #include "memo/memo_core.h"
+#include "rt/beep.h"
 #include "rt/clock.h"
 #include "rt/display.h"
+#include "rt/idle.h"
 #include "rt/keyboard.h"
 #include "rt/picture.h"
 
@@ -48,10 +50,10 @@ void BUFFER_FULL(MemoHost* host) {
 
 }  // namespace
 
-bool ALERTED(std::span<const AlertSlot> slots, rt::Key key) {
-  for (const AlertSlot& s : slots) {
+bool ALERTED(std::span<const rt::AlertSlot> slots, rt::Key key) {
+  for (const rt::AlertSlot& s : slots) {
     // A free slot alerts nothing, not even key code 0.
-    if (s.low == 0 && s.high == 0) continue;
+    if (s.free()) continue;
     if (s.low <= key && key <= s.high) return true;
   }
   return false;
@@ -84,6 +86,29 @@ void EDIT_MEMO(const MemoArray& memo, MemoHost* host) {
   SHOW_PAGE(core, 1, st.WIN_ROWS, false);
   core.Save(memo);
   rt::ShowCursor(false);
+}
+
+namespace {
+
+void (*g_memo_help)() = nullptr;
+
+class ProgramMemoHost final : public MemoHost {
+ public:
+  rt::Key WaitKey() override { return rt::WaitKey(); }
+  std::span<const rt::AlertSlot> Alerts() override { return rt::AlertSlots(); }
+  void HLP_MEMO() override {
+    if (g_memo_help) g_memo_help();
+  }
+  void Beep() override { rt::Beep(); }
+};
+
+}  // namespace
+
+void SetMemoHelp(void (*help)()) { g_memo_help = help; }
+
+void EDIT_MEMO(const MemoArray& memo) {
+  ProgramMemoHost host;
+  EDIT_MEMO(memo, &host);
 }
 
 }  // namespace memo

@@ -6,18 +6,13 @@
 #include <span>
 
 #include "memo/memo_state.h"
+#include "rt/alert.h"
 #include "rt/keys.h"
 
 namespace memo {
 
-// One slot of the platform's alert table; a free slot holds (0, 0).
-struct AlertSlot {
-  rt::Key low = 0;
-  rt::Key high = 0;
-};
-
 // 1 when a used slot covers the key (low <= key <= high, unsigned).
-bool ALERTED(std::span<const AlertSlot> slots, rt::Key key);
+bool ALERTED(std::span<const rt::AlertSlot> slots, rt::Key key);
 
 // What the editor needs from the program around it.
 class MemoHost {
@@ -26,7 +21,7 @@ class MemoHost {
   // One keystroke; the form's idle procedure runs while it waits.
   virtual rt::Key WaitKey() = 0;
   // The alert table in force (the form's).
-  virtual std::span<const AlertSlot> Alerts() = 0;
+  virtual std::span<const rt::AlertSlot> Alerts() = 0;
   // The memo help page of the running program; leaves the alert table and
   // the cells under it as they were.
   virtual void HLP_MEMO() = 0;
@@ -35,5 +30,11 @@ class MemoHost {
 };
 
 void EDIT_MEMO(const MemoArray& memo, MemoHost* host);
+
+// The running program's host: the keyboard's wait with its idle procedure,
+// the alert table, the default beep and the program's memo help page, which
+// each program names once at start (none: F1 shows nothing).
+void SetMemoHelp(void (*help)());
+void EDIT_MEMO(const MemoArray& memo);
 
 }  // namespace memo

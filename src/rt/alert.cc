@@ -5,24 +5,19 @@
 namespace rt {
 namespace {
 
-struct Slot {
-  Key low = 0, high = 0;
-  bool free() const { return low == 0 && high == 0; }
-};
-
-std::array<Slot, kAlertSlots>& Slots() {
-  static std::array<Slot, kAlertSlots> slots;
+std::array<AlertSlot, kAlertSlots>& Table() {
+  static std::array<AlertSlot, kAlertSlots> slots;
   return slots;
 }
 
 }  // namespace
 
-void AlertClear() { Slots().fill(Slot{}); }
+void AlertClear() { Table().fill(AlertSlot{}); }
 
 bool Alert(Key key) { return AlertRange(key, key); }
 
 bool AlertRange(Key low, Key high) {
-  for (Slot& s : Slots()) {
+  for (AlertSlot& s : Table()) {
     if (s.free()) {
       s = {low, high};
       return true;
@@ -31,8 +26,10 @@ bool AlertRange(Key low, Key high) {
   return false;
 }
 
+std::span<const AlertSlot> AlertSlots() { return Table(); }
+
 bool IsAlerted(Key key) {
-  for (const Slot& s : Slots()) {
+  for (const AlertSlot& s : Table()) {
     if (!s.free() && s.low <= key && key <= s.high) return true;
   }
   return false;

@@ -167,6 +167,8 @@ class KeyedFile {
   bool EnsureOpen();
   bool ReadRow(const std::string& sql, const std::string* value, int64_t pos, int miss);
   bool Step(bool forward);
+  bool Serve(size_t i);
+  bool FillAhead(bool forward, uint64_t version);
   bool Peek(bool forward, std::string* value, int64_t* pos);
   bool AtEdge(bool forward);
   void SetScan(int k, std::string value, int64_t pos);

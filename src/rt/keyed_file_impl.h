@@ -16,9 +16,9 @@
 
 namespace rt::kf {
 
-// Text edges: code page 437 bytes <-> UTF-8, 0xFF as U+00A0.
-std::string Cp437ToUtf8(std::string_view cp437);
-std::string Utf8ToCp437(std::string_view utf8);
+// Text columns hold UTF-8 (rt::Cp437ToUtf8, 0xFF as U+00A0). Decodes into
+// `out`, at most `room` bytes; returns how many it wrote.
+size_t Utf8ToCp437Into(std::string_view utf8, uint8_t* out, size_t room);
 
 // SHORT and LONG fields: little-endian two and four bytes.
 int64_t ReadInt(const uint8_t* p, int size);
@@ -42,6 +42,9 @@ class Store {
   // After a committed write: makes it durable (enciphered files only).
   int Persist(std::string* detail);
   sqlite3_stmt* Prepare(const std::string& sql, int* rc);
+  // Changes whenever the file's contents may have changed: a commit by any
+  // process, a reopen or a reload.
+  uint64_t Version() const;
 
  private:
   int OpenPlain(bool create, std::string* detail);
@@ -55,6 +58,8 @@ class Store {
   const FileDef* def_ = nullptr;
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> stmts_;
+  int fd_ = -1;               // clear files: read for the change counter
+  uint64_t generation_ = 0;   // reopens, reloads and enciphered writes
   dev_t dev_ = 0;
   ino_t ino_ = 0;
   int64_t mtime_ns_ = 0;
@@ -101,7 +106,24 @@ namespace rt {
 // The open store and the scan: the scan is the last entry read (exclusive)
 // or a target (inclusive), never a live cursor.
 struct KeyedFile::Impl {
+  // Entries read ahead by the last scan query, valid while the file's
+  // version stays the same; never a cursor held open.
+  struct Entry {
+    std::string value;
+    int64_t pos;
+    std::vector<uint8_t> buffer;
+  };
+  struct ReadAhead {
+    int key = kf::kNoScan;
+    bool forward = true;
+    uint64_t version = 0;
+    std::vector<Entry> entries;
+    size_t next = 0;
+    int batch = 0;
+  };
+
   kf::Store store;
+  ReadAhead ahead;
   bool open = false;
   int scan_key = kf::kNoScan;
   std::string value;

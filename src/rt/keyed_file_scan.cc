@@ -14,10 +14,10 @@ std::string ScanSql(const FileDef& def, int k, bool forward, bool inclusive, con
   std::string op = std::string(forward ? ">" : "<") + (inclusive ? "=" : "");
   std::string dir = forward ? "" : " DESC";
   if (k == kf::kRecordOrder)
-    return row + " WHERE POSITION " + op + " ?2 ORDER BY POSITION" + dir + " LIMIT 1";
+    return row + " WHERE POSITION " + op + " ?2 ORDER BY POSITION" + dir + " LIMIT ?3";
   std::string kc = kf::KeyColumn(*def.keys[k]);
   return row + " WHERE (" + kc + ", POSITION) " + op + " (?1, ?2) ORDER BY " + kc + dir +
-         ", POSITION" + dir + " LIMIT 1";
+         ", POSITION" + dir + " LIMIT ?3";
 }
 
 std::string RowSql(const FileDef& def, int k) {
@@ -135,19 +135,69 @@ void KeyedFile::SetRecordOrder() {
   if (EnsureOpen()) SetEdge(kf::kRecordOrder, false);
 }
 
+// Serves the entry after the scan state from the read-ahead, or reads the
+// next batch of entries (growing while a scan goes on) and serves the first.
 bool KeyedFile::Step(bool forward) {
   if (!EnsureOpen()) return current_ = 0, false;
   Impl& s = *impl_;
   if (s.scan_key == kf::kNoScan) return current_ = 0, Fail(kErrNotAvailable, "no sequence set");
-  std::string sql = ScanSql(*def_, s.scan_key, forward, s.inclusive, RowSql(*def_, s.scan_key));
-  if (ReadRow(sql, &s.value, s.pos, kErrNotAvailable)) {
-    s.pos = current_;
-    s.inclusive = false;
-    return true;
+  Impl::ReadAhead& a = s.ahead;
+  uint64_t version = s.store.Version();
+  bool follows = a.key == s.scan_key && a.forward == forward && a.version == version && a.next > 0 &&
+                 !s.inclusive && a.entries[a.next - 1].pos == s.pos && a.entries[a.next - 1].value == s.value;
+  if (follows && a.next < a.entries.size()) return Serve(a.next++);
+  a.batch = follows ? std::min(a.batch * 2, 512) : 20;
+  if (!FillAhead(forward, version)) {
+    current_ = 0;
+    int err = error_;
+    if (err == kErrNotAvailable) SetEdge(s.scan_key, forward);
+    return Fail(err);
   }
-  int err = error_;
-  if (err == kErrNotAvailable) SetEdge(s.scan_key, forward);
-  return Fail(err);
+  return Serve(a.next++);
+}
+
+bool KeyedFile::Serve(size_t i) {
+  Impl& s = *impl_;
+  const Impl::Entry& e = s.ahead.entries[i];
+  std::copy(e.buffer.begin(), e.buffer.end(), buffer_.begin());
+  current_ = s.pos = e.pos;
+  s.value = e.value;
+  s.inclusive = false;
+  return Ok();
+}
+
+bool KeyedFile::FillAhead(bool forward, uint64_t version) {
+  Impl& s = *impl_;
+  Impl::ReadAhead& a = s.ahead;
+  size_t used = 0;
+  a.next = 0;
+  a.key = s.scan_key;
+  a.forward = forward;
+  a.version = version;
+  int rc;
+  sqlite3_stmt* st =
+      s.store.Prepare(ScanSql(*def_, s.scan_key, forward, s.inclusive, RowSql(*def_, s.scan_key)), &rc);
+  if (!st) return Fail(kf::ErrorFromSqlite(rc), sqlite3_errmsg(s.store.db()));
+  BindValue(st, 1, s.value);
+  sqlite3_bind_int64(st, 2, s.pos);
+  sqlite3_bind_int(st, 3, a.batch);
+  // Entries are reused from batch to batch; each starts from the buffer so
+  // bytes outside the fields stay as they are.
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    if (used == a.entries.size()) a.entries.emplace_back();
+    Impl::Entry& e = a.entries[used++];
+    e.buffer = buffer_;
+    kf::LoadFields(*def_, st, 2, e.buffer.data());
+    e.value = ColumnBlob(st, 1);
+    e.pos = sqlite3_column_int64(st, 0);
+  }
+  sqlite3_reset(st);
+  a.entries.resize(used);
+  if (rc != SQLITE_DONE) {
+    a.entries.clear();
+    return Fail(kf::ErrorFromSqlite(rc));
+  }
+  return !a.entries.empty() || Fail(kErrNotAvailable);
 }
 
 bool KeyedFile::Next() { return Step(true); }
@@ -165,6 +215,7 @@ bool KeyedFile::Peek(bool forward, std::string* value, int64_t* pos) {
   if (!st) return Fail(kf::ErrorFromSqlite(rc));
   BindValue(st, 1, s.value);
   sqlite3_bind_int64(st, 2, s.pos);
+  sqlite3_bind_int(st, 3, 1);
   rc = sqlite3_step(st);
   if (rc == SQLITE_ROW) {
     *pos = sqlite3_column_int64(st, 0);

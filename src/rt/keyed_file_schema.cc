@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "rt/keyed_file_impl.h"
+#include "rt/screen.h"
 
 namespace rt::kf {
 
@@ -80,8 +81,7 @@ void LoadMemo(const MemoDef& m, std::string_view text, uint8_t* p) {
   std::memset(p, ' ', m.size());
   for (int i = 0; i < m.lines && !text.empty(); ++i) {
     size_t nl = text.find('\n');
-    std::string line = Utf8ToCp437(text.substr(0, nl));
-    std::memcpy(p + i * m.width, line.data(), std::min<size_t>(line.size(), m.width));
+    Utf8ToCp437Into(text.substr(0, nl), p + i * m.width, m.width);
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
   }
 }
@@ -247,9 +247,8 @@ void LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf) {
     uint8_t* p = buf + f->offset;
     switch (f->type) {
       case FieldType::kString: {
-        std::string s = Utf8ToCp437(ColumnText(st, col++));
-        std::memset(p, ' ', f->size);
-        std::memcpy(p, s.data(), std::min<size_t>(s.size(), f->size));
+        size_t n = Utf8ToCp437Into(ColumnText(st, col++), p, f->size);
+        std::memset(p + n, ' ', f->size - n);
         break;
       }
       case FieldType::kShort: case FieldType::kLong:

@@ -161,8 +161,16 @@ int Store::OpenPlain(bool create, std::string* detail) {
     return ErrorFromSqlite(rc);
   }
   Configure(db_);
+  fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  ++generation_;
   Remember();
   return kErrNone;
+}
+
+uint64_t Store::Version() const {
+  uint8_t c[4] = {};
+  if (fd_ >= 0 && pread(fd_, c, 4, 24) != 4) return ~uint64_t{0};
+  return generation_ << 32 | (uint32_t{c[0]} << 24 | c[1] << 16 | c[2] << 8 | c[3]);
 }
 
 int Store::DeriveKey(const uint8_t* header, std::string* detail) {
@@ -211,6 +219,7 @@ int Store::LoadEnciphered(std::string* detail) {
   int rc = sqlite3_deserialize(db_, "main", plain, size, size,
                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
   if (rc != SQLITE_OK) return ErrorFromSqlite(rc);
+  ++generation_;
   Remember();
   return kErrNone;
 }
@@ -239,6 +248,7 @@ int Store::Persist(std::string* detail) {
   sodium_memzero(plain, size);
   sqlite3_free(plain);
   int err = ReplaceFile(path_, out, fresh, detail);
+  ++generation_;
   if (err == kErrNone) {
     Remember();
   } else if (!fresh) {
@@ -274,9 +284,7 @@ int Store::Revalidate(std::string* detail, bool* reloaded) {
     return kErrFileNotFound;
   }
   if (enciphered_) return LoadEnciphered(detail);
-  FinalizeAll();
-  sqlite3_close(db_);
-  db_ = nullptr;
+  Close();
   return OpenPlain(false, detail);
 }
 
@@ -303,6 +311,9 @@ void Store::Close() {
   FinalizeAll();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  ++generation_;
   dev_ = 0;
   ino_ = 0;
   sodium_memzero(key_.data(), key_.size());

@@ -7,7 +7,7 @@ namespace {
 
 // The PC glyph of every code page 437 byte.
 constexpr char32_t kCp437[256] = {
-    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10
     0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,  // 18
@@ -42,7 +42,7 @@ Rect Clip(const Rect& r) {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(uint8_t byte) { return kCp437[byte]; }
+char32_t Cp437ToUnicode(uint8_t byte) { return byte == 0 ? U' ' : kCp437[byte]; }
 
 bool UnicodeToCp437(char32_t c, uint8_t* byte) {
   if (c >= 0x20 && c < 0x7F) {
@@ -161,7 +161,7 @@ void ScreenBuffer::Scroll(const Rect& r, int lines) {
 
 std::string ScreenBuffer::RowText(int row) const {
   std::string out;
-  for (int x = 1; x <= kScreenCols; ++x) AppendUtf8(kCp437[at(row, x).ch], &out);
+  for (int x = 1; x <= kScreenCols; ++x) AppendUtf8(Cp437ToUnicode(at(row, x).ch), &out);
   return out;
 }
 
@@ -170,7 +170,7 @@ std::string ScreenBuffer::Text(const Rect& r) const {
   std::string out;
   for (int y = c.top; y <= c.bottom; ++y) {
     if (y > c.top) out.push_back('\n');
-    for (int x = c.left; x <= c.right; ++x) AppendUtf8(kCp437[at(y, x).ch], &out);
+    for (int x = c.left; x <= c.right; ++x) AppendUtf8(Cp437ToUnicode(at(y, x).ch), &out);
   }
   return out;
 }

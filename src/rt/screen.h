@@ -87,11 +87,12 @@ class ScreenBuffer {
 };
 
 // Code page 437: every byte's Unicode character, and back. Control bytes
-// 0x00-0x1F show as their PC glyphs, so no data byte reaches a terminal as a
-// control character.
+// 0x01-0x1F show as their PC glyphs and NUL as a blank, so no data byte
+// reaches a terminal as a control character.
 char32_t Cp437ToUnicode(uint8_t byte);
 // The CP437 byte of a Unicode character; false when it has none.
 bool UnicodeToCp437(char32_t c, uint8_t* byte);
+// Text conversion keeps every byte, NUL included, so stored text round-trips.
 std::string Cp437ToUtf8(std::string_view cp437);
 // Characters with no CP437 form are dropped.
 std::string Utf8ToCp437(std::string_view utf8);

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <thread>
 
+#include "rt/settings.h"
+
 namespace rt {
 namespace {
 
@@ -40,10 +42,8 @@ void MakeRaw(int fd) {
 
 std::string ComPortPath(int port) {
   if (port < 1 || port > 4) return "";
-  std::string name = "VELM_COM" + std::to_string(port);
-  const char* set = std::getenv(name.c_str());
-  if (set && *set) return set;
-  return "/dev/ttyS" + std::to_string(port - 1);
+  std::string path = Setting("VELM_COM" + std::to_string(port), "");
+  return path.empty() ? "/dev/ttyS" + std::to_string(port - 1) : path;
 }
 
 bool SerialPort::Open(const std::string& path, std::string* err) {

@@ -37,7 +37,7 @@ class FakeHost : public memo::MemoHost {
     EXPECT_LT(next_, keys_.size()) << "the editor waited past the script";
     return next_ < keys_.size() ? keys_[next_++] : rt::kEsc;
   }
-  std::span<const memo::AlertSlot> Alerts() override { return alerts_; }
+  std::span<const rt::AlertSlot> Alerts() override { return alerts_; }
   void HLP_MEMO() override { ++helps; }
   void Beep() override { ++beeps; }
 
@@ -48,7 +48,7 @@ class FakeHost : public memo::MemoHost {
   std::vector<rt::Key> keys_;
   size_t next_ = 0;
   int waits_ = 0;
-  std::array<memo::AlertSlot, 16> alerts_{};
+  std::array<rt::AlertSlot, 16> alerts_{};
 };
 
 // The item form's memo: 9 x 60, window at screen rows 18-21, columns 15-74.
@@ -148,7 +148,7 @@ TEST(EditMemo, FullMemoShowsTheMessageAndWaitsForAKey) {
 }
 
 TEST(Alerted, SlotsAndRanges) {
-  std::array<memo::AlertSlot, 16> slots{};
+  std::array<rt::AlertSlot, 16> slots{};
   slots[3] = {rt::F(1), rt::F(1)};
   slots[15] = {0xF000, 0xFFFF};
   slots[7] = {'a', 'c'};

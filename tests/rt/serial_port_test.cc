@@ -1,13 +1,12 @@
 #include "rt/serial_port.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "support/pty.h"
 
 namespace rt {
 namespace {
@@ -16,29 +15,10 @@ namespace {
 // the slave side and the test reads what arrives at the master.
 class PtyPort : public ::testing::Test {
  protected:
-  void SetUp() override {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master_, 0);
-    ASSERT_EQ(grantpt(master_), 0);
-    ASSERT_EQ(unlockpt(master_), 0);
-    path_ = ptsname(master_);
-  }
-  void TearDown() override { close(master_); }
+  void SetUp() override { ASSERT_TRUE(pty_.ok()); path_ = pty_.slave_path(); }
+  std::string Arrived() { return pty_.Read(200); }
 
-  // Everything that has arrived, waiting briefly for each piece.
-  std::string Arrived() {
-    std::string got;
-    char buf[4096];
-    pollfd p{master_, POLLIN, 0};
-    while (poll(&p, 1, 200) > 0) {
-      ssize_t n = read(master_, buf, sizeof buf);
-      if (n <= 0) break;
-      got.append(buf, static_cast<size_t>(n));
-    }
-    return got;
-  }
-
-  int master_ = -1;
+  velm_test::Pty pty_;
   std::string path_;
 };
 

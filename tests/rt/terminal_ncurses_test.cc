@@ -2,12 +2,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "rt/terminal.h"
+#include "support/pty.h"
 
 namespace rt {
 namespace {
@@ -18,11 +18,8 @@ class NcursesOnPty : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("TERM", "xterm-256color", 1);
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master_, 0);
-    ASSERT_EQ(grantpt(master_), 0);
-    ASSERT_EQ(unlockpt(master_), 0);
-    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    ASSERT_TRUE(pty_.ok());
+    slave_ = open(pty_.slave_path().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(slave_, 0);
     Resize(25, 80);
     terminal_ = NewNcursesTerminal(slave_, slave_);
@@ -32,33 +29,19 @@ class NcursesOnPty : public ::testing::Test {
   }
   void TearDown() override {
     terminal_.reset();
-    close(slave_);
-    close(master_);
+    if (slave_ >= 0) close(slave_);
   }
 
   void Resize(int rows, int cols) {
-    winsize ws{};
-    ws.ws_row = static_cast<unsigned short>(rows);
-    ws.ws_col = static_cast<unsigned short>(cols);
-    ioctl(master_, TIOCSWINSZ, &ws);
+    pty_.SetSize(rows, cols);
     raise(SIGWINCH);  // the test is not the pty's foreground process
   }
+  std::string Sent() { return pty_.Read(50); }
 
-  std::string Sent() {
-    std::string got;
-    char buf[8192];
-    pollfd p{master_, POLLIN, 0};
-    while (poll(&p, 1, 50) > 0) {
-      ssize_t n = read(master_, buf, sizeof buf);
-      if (n <= 0) break;
-      got.append(buf, static_cast<size_t>(n));
-    }
-    return got;
-  }
+  void Type(const std::string& bytes) { ASSERT_EQ(write(pty_.master(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
 
-  void Type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-
-  int master_ = -1, slave_ = -1;
+  velm_test::Pty pty_;
+  int slave_ = -1;
   std::unique_ptr<Terminal> terminal_;
   std::string started_bytes_;
 };

@@ -1,0 +1,89 @@
+// The inventory query report of 100,000 items to TEMP.TXT, beside the
+// sqlite3 tool exporting the same columns of the same file as CSV.
+#include <benchmark/benchmark.h>
+#include <sodium.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/layouts.h"
+#include "main/device.h"
+#include "main/globals.h"
+#include "main/item_q1f.h"
+#include "rt/keyed_file.h"
+#include "rt/settings.h"
+
+namespace {
+
+constexpr int kItems = 100000;
+
+// A data folder with kItems items and the three control records, made once.
+const std::string& Folder() {
+  static const std::string folder = [] {
+    std::string t = (std::filesystem::temp_directory_path() / "velm-rbench-XXXXXX").string();
+    std::string dir = mkdtemp(t.data());
+    std::ofstream(dir + "/velm.conf") << "OWNER_PASSWORD=benchpw\n";
+    setenv("VELM_CONFIG", (dir + "/velm.conf").c_str(), 1);
+    rt::ReloadSettings();
+    rt::SetPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+    data::VELMS.SetFolder(dir);
+    data::VELM_CTL.SetFolder(dir);
+    data::VELMS.Create(true);
+    data::VELM_CTL.Create(true);
+    for (const char* no : {"1", "2", "3"}) {
+      data::VELM_CTL.Clear();
+      data::VELM_CTL.SetString(data::ctl::CORRES_NO, no);
+      data::VELM_CTL.SetString(data::ctl::DEVICE, "TEMP.TXT");
+      data::VELM_CTL.SetNumber(data::ctl::YEAR_FROM, 1);
+      data::VELM_CTL.SetNumber(data::ctl::YEAR_TO, 2099);
+      data::VELM_CTL.SetNumber(data::ctl::PRICE_TO, 99999999);
+      data::VELM_CTL.Add();
+    }
+    for (int i = 0; i < kItems; ++i) {
+      rt::KeyedFile& v = data::VELMS;
+      v.Clear();
+      v.SetString(data::vel::ITEM, "Item " + std::to_string(kItems - i));
+      v.SetString(data::vel::ITEM_NO, std::to_string(i));
+      v.SetString(data::vel::DESC, "Description of item number " + std::to_string(i));
+      v.SetNumber(data::vel::YEAR, 1900 + i % 100);
+      v.SetNumber(data::vel::UNITS, i % 50);
+      v.SetNumber(data::vel::SELL_PRICE, 100 + i);
+      v.Add();
+    }
+    data::VELM_CTL.Get(1);
+    return dir;
+  }();
+  return folder;
+}
+
+void BM_QueryReportToTempTxt(benchmark::State& state) {
+  const std::string& dir = Folder();
+  rt::ReportOutput devices(dir, nullptr);
+  velm::InstallReportDevices(&devices);
+  for (auto _ : state) {
+    data::VELM_CTL.Get(1);
+    velm::VELM_Q1R();
+  }
+  velm::InstallReportDevices(nullptr);
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_QueryReportToTempTxt)->Unit(benchmark::kMillisecond);
+
+// Baseline: the sqlite3 tool's CSV export of the same columns.
+void BM_Sqlite3CsvExport(benchmark::State& state) {
+  const std::string& dir = Folder();
+  std::string cmd = "cd " + dir +
+                    " && sqlite3 -csv VELMS.DAT 'SELECT ITEM, ITEM_NO, TAG, YEAR, UNITS, SELL_PRICE, DESC"
+                    " FROM VELMS ORDER BY key_ITEM_KEY, POSITION' > EXPORT.CSV";
+  for (auto _ : state) {
+    int rc = std::system(cmd.c_str());
+    benchmark::DoNotOptimize(rc);
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_Sqlite3CsvExport)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The report output device of the main program: the device choice DEVICE,
+// the viewer call VIEWER, and the settings every report of the program runs
+// with (RPT_DEVICE, RPT_PAGE and RPT_LINE live in globals.h).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rt/display.h"
+#include "rt/field_choice.h"
+#include "rt/report_device.h"
+#include "rt/report_engine.h"
+#include "rt/screen.h"
+
+namespace velm {
+
+// The device choice window, opened next to the last output; it starts on
+// the stored default of control record 3, never on the device in use.
+// Enter or Ctrl+Enter puts the highlighted name into RPT_DEVICE; Ctrl+V
+// shows the last VIEW output; Esc and Ctrl+Esc change nothing. Never writes
+// the control file.
+void DEVICE();
+
+// Shows the file VIEW in the viewer command (setting VELM_VIEWER, default
+// `less`) between two loading screens, then gives the caller's screen back.
+void VIEWER();
+
+// What the two programs' device windows and viewers differ in.
+struct DeviceWindowLayout {
+  rt::WindowSpec window;
+  struct Text {
+    int row, col;
+    const char* text;
+  };
+  std::vector<Text> texts;
+  std::vector<rt::ChoiceEntry> entries;
+  bool reread_record_in_force;  // main program: the record in force; else record 3 stays
+  std::function<void()> viewer;  // Ctrl+V
+};
+// The device choice and the viewer call that both programs' copies run.
+void ChooseDevice(const DeviceWindowLayout& layout);
+void ShowViewer(int pause_hundredths);
+
+// The devices of this run: files in the current folder, the printer through
+// the print command (setting VELM_PRINTER, default `lp`).
+rt::ReportOutput& ReportDevices();
+// Puts other devices in force (tests); nullptr puts the program's back.
+void InstallReportDevices(rt::ReportOutput* devices);
+// The frame settings of this program's reports.
+rt::ReportSettings ReportSettingsOfProgram();
+// Runs a report through the frame; a device failure's message is shown
+// until a key is pressed.
+rt::ReportEnd RunReport(rt::ReportSpec spec, rt::ReportInstance& instance);
+// The message window of a failed report.
+void ShowReportError(const std::string& message);
+
+}  // namespace velm
