@@ -149,7 +149,7 @@ std::vector<FormField> Fields() {
   FormField memo;
   memo.row = 17;
   memo.col = 14;
-  memo.picture = "*";
+  memo.picture.assign(1, '*');
   memo.bind = [] { return rt::BindText(&MEMO_ENTRY); };
   memo.memo = true;
   f.push_back(std::move(memo));
