@@ -1,0 +1,68 @@
+#include "data/g_openfiles.h"
+
+#include <string>
+
+#include "data/layouts.h"
+#include "rt/display.h"
+#include "rt/picture.h"
+#include "rt/stop_box.h"
+
+namespace velm {
+namespace {
+
+// Shown at once: the open or rebuild that follows may take a while.
+void ShowBottomLine(const std::string& text) {
+  rt::Show(25, 1, rt::Center(text, 80));
+  rt::Present();
+}
+
+// The stop boxes of this procedure never let the program go on.
+[[noreturn]] void StopForGood(const std::string& message) {
+  for (;;) rt::Stop(message);
+}
+
+std::string ErrorText(const rt::KeyedFile& file) {
+  return std::string(rt::FileErrorText(file.error_code()));
+}
+
+// Handles a failed open; `rebuilt` once the keys were rebuilt, so that a
+// file still wanting a rebuild stops instead of looping.
+void Recover(rt::KeyedFile& file, const std::string& name, bool rebuilt) {
+  switch (file.error_code()) {
+    case rt::kErrRebuildKeys:
+      if (rebuilt) StopForGood("Cannot Build " + name + " - Error: " + ErrorText(file));
+      rt::SetColour(rt::kBlack, rt::kLightGrey);
+      ShowBottomLine("REBUILDING KEY FILES FOR " + name);
+      if (!file.Build()) StopForGood("Cannot Build " + name + " - Error: " + ErrorText(file));
+      rt::SetColour(rt::kLightGrey, rt::kBlack);
+      rt::BlankArea(25, 1, 25, 80);
+      // A second fault (a missing memo store) shows now, not at a later read.
+      if (!file.Open()) Recover(file, name, true);
+      return;
+    case rt::kErrFileNotFound:
+      if (!file.Create()) StopForGood("Cannot Create " + name + " - Error: " + ErrorText(file));
+      return;
+    case rt::kErrMemoNotFound:
+      StopForGood("Cannot Open Memo File for " + name + ErrorText(file));
+    default:
+      StopForGood("Cannot Open " + name + " - Error: " + ErrorText(file));
+  }
+}
+
+}  // namespace
+
+void G_OPENFILES2(rt::KeyedFile& file) {
+  std::string name(file.name());
+  name.erase(name.find_last_not_of(' ') + 1);
+  ShowBottomLine("OPENING FILE: " + name);
+  if (!file.Open()) Recover(file, name, false);
+}
+
+void G_OPENFILES() {
+  for (rt::KeyedFile* file :
+       {&data::VELMS, &data::INVOICE, &data::CONTACT, &data::NOTES, &data::VELM_CTL})
+    G_OPENFILES2(*file);
+  rt::BlankArea(1, 1, 25, 80);
+}
+
+}  // namespace velm
