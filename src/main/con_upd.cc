@@ -84,23 +84,10 @@ void Derive() {
   CLIPTELE();
 }
 
-void PaintMemo() {
-  const uint8_t attr = rt::AttrAt(kMemoRow, kMemoCol);
-  rt::MemoLines memo = C().Memo();
-  for (int i = 0; i < kMemoRows; ++i) rt::Show(kMemoRow + i, kMemoCol, memo.Line(i), attr);
-  memo::MEMO_STATE.WIN_ROW = kMemoRow - 1;
-  memo::MEMO_STATE.WIN_COL = kMemoCol - 1;
-  memo::MEMO_STATE.WIN_ROWS = kMemoRows;
-  memo::MEMO_STATE.WIN_COLS = kMemoCols;
-  memo::MEMO_STATE.TEXT_FG = static_cast<uint8_t>(rt::AttrFg(attr) | (rt::AttrBlink(attr) ? 16 : 0));
-  memo::MEMO_STATE.TEXT_BG = static_cast<uint8_t>(rt::AttrBg(attr));
-}
-
 bool Refresh() {
   Derive();
   rt::Show(11, 16, "*", kStarAttr);
   rt::Show(11, 17, Fit(C().GetString(data::con::TELE_DIAL), 16), kHiddenAttr);
-  PaintMemo();
   return true;
 }
 
@@ -190,8 +177,6 @@ void Dial() {
   DIAL();
 }
 
-rt::Key EditMemo() { return Contacts().EDIT_MEMO(C().Memo()); }
-
 FormDef Describe() {
   FormDef d;
   d.file = &C();
@@ -210,15 +195,15 @@ FormDef Describe() {
   d.help = HLP_FRM;
   d.setup = Setup;
   d.refresh = Refresh;
+  d.memo = FormMemo{.lines = [] { return C().Memo(); },
+                    .row = kMemoRow, .col = kMemoCol, .rows = kMemoRows, .cols = kMemoCols};
   return d;
 }
 
 }  // namespace
 
 void CON_UPD() {
-  static const FormDef base = Describe();
-  FormDef def = base;
-  if (Contacts().EDIT_MEMO) def.memo = EditMemo;
+  static const FormDef def = Describe();
   RunForm(def);
 }
 

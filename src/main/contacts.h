@@ -25,8 +25,6 @@ void CONTACTS();
 // that procedure is built; until then its key does nothing.
 struct ContactLinks {
   std::function<void()> INV_SHOW2;  // F3 in the form: invoices of PASS_TEXT
-  // The memo editor over the contact's memo lines; returns the key that ended it.
-  std::function<rt::Key(rt::MemoLines lines)> EDIT_MEMO;
 };
 ContactLinks& Contacts();
 

@@ -184,14 +184,14 @@ TEST_F(ContactForm, AddBuildsNameBusinessAndDialText) {
     const char* tele_dial;
     const char* city;
   } cases[] = {
-      {"Smith{Enter}John{Enter}{Enter}{Enter}18005551212{CtrlEnter}", "Smith, John",
+      {"Smith{Enter}John{Enter}{Enter}{Enter}18005551212{CtrlEnter}{Esc}", "Smith, John",
        "Smith, John", "1 (800) 555-1212", "1 (800) 555-1212", "SPRINGFIELD"},
-      {"Jones{Enter}{Enter}{Enter}{Enter}00005551212{CtrlEnter}", "Jones,", "Jones,",
+      {"Jones{Enter}{Enter}{Enter}{Enter}00005551212{CtrlEnter}{Esc}", "Jones,", "Jones,",
        "0 (000) 555-1212", "555-1212", "SPRINGFIELD"},
       {"Brown{Enter}Al{Enter}{CtrlEnd}Acme Coins{Enter}{Enter}08005551212{Enter}{Enter}"
-       "Elm Street{Enter}{CtrlEnter}",
+       "Elm Street{Enter}{CtrlEnter}{Esc}",
        "Brown, Al", "Acme Coins", "0 (800) 555-1212", " (800) 555-1212", "Springfield"},
-      {"Gray{CtrlEnter}", "Gray,", "Gray,", "", "", "SPRINGFIELD"},
+      {"Gray{CtrlEnter}{Esc}", "Gray,", "Gray,", "", "", "SPRINGFIELD"},
   };
   for (const auto& c : cases) {
     data::CONTACT.Clear();
@@ -215,7 +215,7 @@ TEST_F(ContactForm, TypedStateIsStoredInCapitals) {
   data::CONTACT.Clear();
   ACTION = kAdd;
   ASSERT_TRUE(RunOn("Smith{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Boston{Enter}ny{Enter}"
-                    "{CtrlEnter}",
+                    "{CtrlEnter}{Esc}",
                     CON_UPD));
   ASSERT_TRUE(data::CONTACT.Get(data::CONTACT.Pointer()));
   EXPECT_EQ(data::CONTACT.GetString(data::con::CITY), "Boston");
@@ -282,7 +282,7 @@ TEST_F(ContactForm, ItemFormSavesTheBusinessChosenInTheLookup) {
   ACTION = kAdd;
   // "Zet" is nobody; Down and Enter pick the business after the first one
   // shown; Ctrl+Enter saves.
-  ASSERT_TRUE(RunOn(ToPurchasedFrom() + "Zet{Enter}{Down}{Enter}{CtrlEnter}", UPD_ITM));
+  ASSERT_TRUE(RunOn(ToPurchasedFrom() + "Zet{Enter}{Down}{Enter}{CtrlEnter}{Esc}", UPD_ITM));
   EXPECT_EQ(ACTION, kNoAction);
   ASSERT_TRUE(data::VELMS.Get(data::VELMS.Pointer()));
   EXPECT_EQ(data::VELMS.GetString(data::vel::PURCH_FROM), "Zulu Coins");
@@ -322,7 +322,7 @@ TEST_F(ContactForm, F2InTheLookupChangesTheHighlightedContact) {
   data::CONTACT.SetString(data::con::BUSINESS, "Acme");
   ACTION = kPick;
   PASS_TEXT = "handed on";
-  ASSERT_TRUE(RunOn("{F2}{Enter}{Enter}{CtrlEnd}Acme Coins{CtrlEnter}{Enter}",
+  ASSERT_TRUE(RunOn("{F2}{Enter}{Enter}{CtrlEnd}Acme Coins{CtrlEnter}{Esc}{Enter}",
                     BUS_LKUP));
   EXPECT_EQ(ACTION, kNoAction);
   EXPECT_EQ(data::CONTACT.GetString(data::con::BUSINESS), "Acme Coins");
