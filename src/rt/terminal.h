@@ -48,5 +48,7 @@ class Terminal {
 
 // The real terminal on standard input and output, through ncursesw.
 std::unique_ptr<Terminal> NewNcursesTerminal();
+// The same on other descriptors (a pseudo-terminal, in benchmarks).
+std::unique_ptr<Terminal> NewNcursesTerminal(int in_fd, int out_fd);
 
 }  // namespace rt

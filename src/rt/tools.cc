@@ -1,0 +1,32 @@
+#include "rt/tools.h"
+
+#include <sys/statvfs.h>
+
+#include "rt/display.h"
+#include "rt/field.h"
+#include "rt/program_exit.h"
+
+namespace rt {
+namespace {
+
+LockStates Locks() {
+  Terminal* terminal = InstalledTerminal();
+  return terminal ? terminal->Locks() : LockStates{};
+}
+
+}  // namespace
+
+int INSTATE() { return InsertMode() ? 1 : 0; }
+int GETNUM() { return Locks().num ? 1 : 0; }
+int GETCAPS() { return Locks().caps ? 1 : 0; }
+int GETSCROLL() { return Locks().scroll ? 1 : 0; }
+
+int64_t GETDFREE(char /*drive*/) {
+  struct statvfs fs;
+  if (statvfs(".", &fs) != 0) return 0;
+  return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
+}
+
+void EXITTODOS(int code) { ExitProgram(code); }
+
+}  // namespace rt
