@@ -1,0 +1,112 @@
+// Pieces of the keyed-file layer shared by its .cc files only: the storage
+// (plain or enciphered SQLite database), the schema and the row codec.
+#pragma once
+
+#include <sqlite3.h>
+#include <sys/types.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "rt/keyed_file.h"
+
+namespace rt::kf {
+
+// Text edges: code page 437 bytes <-> UTF-8, 0xFF as U+00A0.
+std::string Cp437ToUtf8(std::string_view cp437);
+std::string Utf8ToCp437(std::string_view utf8);
+
+// SHORT and LONG fields: little-endian two and four bytes.
+int64_t ReadInt(const uint8_t* p, int size);
+void WriteInt(int64_t v, uint8_t* p, int size);
+
+// SQLite result code -> file error number.
+int ErrorFromSqlite(int rc);
+
+// The database of one data file. A clear file is opened in place; an
+// enciphered one lives in memory and is written back whole after each write.
+class Store {
+ public:
+  ~Store() { Close(); }
+  // Opens (or, with `create`, makes) `path`. Returns a file error number.
+  int Open(const std::string& path, const FileDef& def, bool create, std::string* detail);
+  void Close();
+  sqlite3* db() const { return db_; }
+  // Before each operation: reopens or reloads when the file was replaced or
+  // changed by another process (then `*reloaded`). Returns an error number.
+  int Revalidate(std::string* detail, bool* reloaded);
+  // After a committed write: makes it durable (enciphered files only).
+  int Persist(std::string* detail);
+  sqlite3_stmt* Prepare(const std::string& sql, int* rc);
+
+ private:
+  int OpenPlain(bool create, std::string* detail);
+  int LoadEnciphered(std::string* detail);
+  int DeriveKey(const uint8_t* header, std::string* detail);
+  bool Changed() const;
+  void Remember();
+  void FinalizeAll();
+
+  std::string path_;
+  const FileDef* def_ = nullptr;
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> stmts_;
+  dev_t dev_ = 0;
+  ino_t ino_ = 0;
+  int64_t mtime_ns_ = 0;
+  int64_t size_ = 0;
+  // Enciphered files: the key and the header fields it was derived with.
+  std::array<uint8_t, 32> key_{};
+  std::string key_params_;
+  bool enciphered_ = false;
+};
+
+// Schema: one table named after the label, column POSITION (the rowid), one
+// column per field named after the field without its prefix, the memo column,
+// one key column per key ("key_" + key name) with an index named after the
+// key; tables velm_file (layout), velm_keys (key declarations), velm_free.
+std::string TableName(const FileDef& def);
+std::string CreateSql(const FileDef& def);
+std::string KeyColumn(const KeyDef& key);
+std::string IndexSql(const FileDef& def, const KeyDef& key);
+std::string KeyDeclaration(const KeyDef& key);
+std::string LayoutSignature(const FileDef& def);
+// Statements that record the layout and key declarations in the file.
+std::string MetaSql(const FileDef& def);
+// 0, or 36 (not ours / other layout), 73 (no memo column), 46 (keys).
+int CheckSchema(const FileDef& def, sqlite3* db, std::string* detail);
+
+// Key material: components folded and encoded so that bytewise order is key
+// order. Blank() tells whether a record stays out of the key.
+std::string KeyValue(const KeyDef& key, const uint8_t* rec);
+int KeyLength(const KeyDef& key);
+bool KeyBlank(const KeyDef& key, const uint8_t* rec);
+
+// "f1, f2, ..., memo" in table order, and the row codec over it.
+std::string FieldColumns(const FileDef& def);
+int BindFields(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf);
+int BindKeys(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf);
+void LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf);
+
+constexpr int kNoScan = -2, kRecordOrder = -1;
+
+}  // namespace rt::kf
+
+namespace rt {
+
+// The open store and the scan: the scan is the last entry read (exclusive)
+// or a target (inclusive), never a live cursor.
+struct KeyedFile::Impl {
+  kf::Store store;
+  bool open = false;
+  int scan_key = kf::kNoScan;
+  std::string value;
+  int64_t pos = 0;
+  bool inclusive = true;
+};
+
+}  // namespace rt

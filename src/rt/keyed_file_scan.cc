@@ -1,0 +1,207 @@
+// Reads and scans: get by position or key, the key probe, set, next,
+// previous, skip and the end tests.
+#include <climits>
+
+#include "rt/keyed_file_impl.h"
+
+namespace rt {
+
+namespace {
+
+// Scan statement over key `k` (or record order) in one direction; every
+// read statement returns POSITION, the key value, then the fields.
+std::string ScanSql(const FileDef& def, int k, bool forward, bool inclusive, const std::string& row) {
+  std::string op = std::string(forward ? ">" : "<") + (inclusive ? "=" : "");
+  std::string dir = forward ? "" : " DESC";
+  if (k == kf::kRecordOrder)
+    return row + " WHERE POSITION " + op + " ?2 ORDER BY POSITION" + dir + " LIMIT 1";
+  std::string kc = kf::KeyColumn(*def.keys[k]);
+  return row + " WHERE (" + kc + ", POSITION) " + op + " (?1, ?2) ORDER BY " + kc + dir +
+         ", POSITION" + dir + " LIMIT 1";
+}
+
+std::string RowSql(const FileDef& def, int k) {
+  std::string kc = k >= 0 ? kf::KeyColumn(*def.keys[k]) : "NULL";
+  return "SELECT POSITION, " + kc + ", " + kf::FieldColumns(def) + " FROM " + kf::TableName(def);
+}
+
+void BindValue(sqlite3_stmt* st, int i, const std::string& v) {
+  sqlite3_bind_blob(st, i, v.data(), v.size(), SQLITE_TRANSIENT);
+}
+
+std::string ColumnBlob(sqlite3_stmt* st, int c) {
+  const char* p = static_cast<const char*>(sqlite3_column_blob(st, c));
+  return p ? std::string(p, sqlite3_column_bytes(st, c)) : std::string();
+}
+
+}  // namespace
+
+int KeyedFile::KeyIndex(const KeyDef& key) {
+  for (size_t i = 0; i < def_->keys.size(); ++i)
+    if (def_->keys[i] == &key) return static_cast<int>(i);
+  Fail(kErrInvalidFile, std::string(key.name) + " is no key of " + std::string(def_->label));
+  return kf::kNoScan;
+}
+
+// Runs `sql` with `pos` and `value` bound; on a row loads it into the buffer
+// and makes it current. No row: 33 (or `miss`), buffer unchanged, no current.
+bool KeyedFile::ReadRow(const std::string& sql, const std::string* value, int64_t pos, int miss) {
+  int rc;
+  sqlite3_stmt* st = impl_->store.Prepare(sql, &rc);
+  if (!st) return Fail(kf::ErrorFromSqlite(rc), sqlite3_errmsg(impl_->store.db()));
+  if (value) BindValue(st, 1, *value);
+  sqlite3_bind_int64(st, 2, pos);
+  rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) {
+    current_ = 0;
+    sqlite3_reset(st);
+    return Fail(rc == SQLITE_DONE ? miss : kf::ErrorFromSqlite(rc));
+  }
+  current_ = sqlite3_column_int64(st, 0);
+  impl_->value = ColumnBlob(st, 1);
+  kf::LoadFields(*def_, st, 2, buffer_.data());
+  sqlite3_reset(st);
+  return Ok();
+}
+
+bool KeyedFile::Get(int64_t pos) {
+  if (!EnsureOpen()) return current_ = 0, false;
+  std::string value = impl_->value;
+  bool ok = ReadRow(RowSql(*def_, kf::kRecordOrder) + " WHERE POSITION = ?2", nullptr, pos,
+                    kErrNotAvailable);
+  impl_->value = value;
+  return ok;
+}
+
+bool KeyedFile::Get(const KeyDef& key) {
+  int k = EnsureOpen() ? KeyIndex(key) : kf::kNoScan;
+  if (k < 0) return current_ = 0, false;
+  std::string value = kf::KeyValue(key, buffer_.data()), scan_value = impl_->value;
+  if (!key.keeps_blank && kf::KeyBlank(key, buffer_.data())) return current_ = 0, Fail(kErrKeyNotFound);
+  bool ok = ReadRow(RowSql(*def_, k) + " WHERE " + kf::KeyColumn(key) + " = ?1 ORDER BY POSITION LIMIT 1",
+                    &value, 0, kErrKeyNotFound);
+  impl_->value = scan_value;
+  return ok;
+}
+
+bool KeyedFile::KeyTaken(const KeyDef& key, int64_t except_pos) {
+  int k = EnsureOpen() ? KeyIndex(key) : kf::kNoScan;
+  if (k < 0) return false;
+  Ok();
+  if (!key.keeps_blank && kf::KeyBlank(key, buffer_.data())) return false;
+  int rc;
+  sqlite3_stmt* st = impl_->store.Prepare("SELECT 1 FROM " + kf::TableName(*def_) + " WHERE " +
+                                              kf::KeyColumn(key) + " = ?1 AND POSITION <> ?2 LIMIT 1",
+                                          &rc);
+  if (!st) return Fail(kf::ErrorFromSqlite(rc));
+  BindValue(st, 1, kf::KeyValue(key, buffer_.data()));
+  sqlite3_bind_int64(st, 2, except_pos);
+  rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail(kf::ErrorFromSqlite(rc));
+  return rc == SQLITE_ROW;
+}
+
+void KeyedFile::SetScan(int k, std::string value, int64_t pos) {
+  impl_->scan_key = k;
+  impl_->value = std::move(value);
+  impl_->pos = pos;
+  impl_->inclusive = true;
+  Ok();
+}
+
+// The target before every entry (forward = false) or after every entry.
+void KeyedFile::SetEdge(int k, bool end) {
+  int len = k >= 0 ? kf::KeyLength(*def_->keys[k]) + 1 : 0;
+  SetScan(k, end ? std::string(len, '\xFF') : std::string(), end ? INT64_MAX : 0);
+}
+
+void KeyedFile::Set(const KeyDef& key) {
+  if (int k = EnsureOpen() ? KeyIndex(key) : kf::kNoScan; k >= 0) SetEdge(k, false);
+}
+
+void KeyedFile::SetEnd(const KeyDef& key) {
+  if (int k = EnsureOpen() ? KeyIndex(key) : kf::kNoScan; k >= 0) SetEdge(k, true);
+}
+
+void KeyedFile::SetAt(const KeyDef& key) { SetAt(key, 0); }
+
+void KeyedFile::SetAt(const KeyDef& key, int64_t pos) {
+  if (int k = EnsureOpen() ? KeyIndex(key) : kf::kNoScan; k >= 0)
+    SetScan(k, kf::KeyValue(key, buffer_.data()), pos);
+}
+
+void KeyedFile::SetRecordOrder() {
+  if (EnsureOpen()) SetEdge(kf::kRecordOrder, false);
+}
+
+bool KeyedFile::Step(bool forward) {
+  if (!EnsureOpen()) return current_ = 0, false;
+  Impl& s = *impl_;
+  if (s.scan_key == kf::kNoScan) return current_ = 0, Fail(kErrNotAvailable, "no sequence set");
+  std::string sql = ScanSql(*def_, s.scan_key, forward, s.inclusive, RowSql(*def_, s.scan_key));
+  if (ReadRow(sql, &s.value, s.pos, kErrNotAvailable)) {
+    s.pos = current_;
+    s.inclusive = false;
+    return true;
+  }
+  int err = error_;
+  if (err == kErrNotAvailable) SetEdge(s.scan_key, forward);
+  return Fail(err);
+}
+
+bool KeyedFile::Next() { return Step(true); }
+bool KeyedFile::Previous() { return Step(false); }
+
+// Finds the entry after (before) the scan state without reading it; false
+// at the edge of the scan.
+bool KeyedFile::Peek(bool forward, std::string* value, int64_t* pos) {
+  Impl& s = *impl_;
+  int rc;
+  std::string sql = "SELECT POSITION, " +
+                    (s.scan_key >= 0 ? kf::KeyColumn(*def_->keys[s.scan_key]) : std::string("NULL")) +
+                    " FROM " + kf::TableName(*def_);
+  sqlite3_stmt* st = impl_->store.Prepare(ScanSql(*def_, s.scan_key, forward, s.inclusive, sql), &rc);
+  if (!st) return Fail(kf::ErrorFromSqlite(rc));
+  BindValue(st, 1, s.value);
+  sqlite3_bind_int64(st, 2, s.pos);
+  rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) {
+    *pos = sqlite3_column_int64(st, 0);
+    *value = ColumnBlob(st, 1);
+  }
+  sqlite3_reset(st);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail(kf::ErrorFromSqlite(rc));
+  return rc == SQLITE_ROW;
+}
+
+void KeyedFile::Skip(int64_t n) {
+  if (!EnsureOpen() || impl_->scan_key == kf::kNoScan) return;
+  Ok();
+  bool forward = n > 0;
+  for (int64_t i = 0; i < (n < 0 ? -n : n); ++i) {
+    std::string value;
+    int64_t pos;
+    if (!Peek(forward, &value, &pos)) {
+      if (!error_) SetEdge(impl_->scan_key, forward);
+      return;
+    }
+    impl_->value = value;
+    impl_->pos = pos;
+    impl_->inclusive = false;
+  }
+}
+
+bool KeyedFile::AtEdge(bool forward) {
+  if (!EnsureOpen()) return true;
+  if (impl_->scan_key == kf::kNoScan) return Ok();
+  Ok();
+  std::string value;
+  int64_t pos;
+  return !Peek(forward, &value, &pos);
+}
+
+bool KeyedFile::Eof() { return AtEdge(true); }
+bool KeyedFile::Bof() { return AtEdge(false); }
+
+}  // namespace rt

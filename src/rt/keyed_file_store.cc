@@ -1,0 +1,313 @@
+// Storage of a data file: a SQLite database in place, or, for an enciphered
+// file, an in-memory database written whole, enciphered, by temp-and-rename.
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "rt/keyed_file_impl.h"
+#include "rt/settings.h"
+
+namespace rt {
+
+namespace {
+uint64_t g_opslimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+size_t g_memlimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+}  // namespace
+
+void SetPasswordHashCost(uint64_t opslimit, size_t memlimit) {
+  g_opslimit = opslimit;
+  g_memlimit = memlimit;
+}
+
+namespace kf {
+
+namespace {
+
+// Enciphered file: magic, opslimit, memlimit, salt, nonce, then the
+// authenticated cipher text of the serialized database (header as data).
+constexpr char kMagic[8] = {'V', 'E', 'L', 'M', 'E', 'N', 'C', '1'};
+constexpr size_t kSaltAt = 24, kNonceAt = kSaltAt + crypto_pwhash_SALTBYTES;
+constexpr size_t kHeaderSize = kNonceAt + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr char kSqliteMagic[] = "SQLite format 3";
+
+uint64_t GetU64(const uint8_t* p) {
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = v << 8 | p[i];
+  return v;
+}
+
+void PutU64(uint64_t v, uint8_t* p) {
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+int ErrnoError(int e) {
+  switch (e) {
+    case ENOENT: return kErrFileNotFound;
+    case EACCES: case EPERM: case EROFS: return kErrAccessDenied;
+    case EMFILE: case ENFILE: return kErrTooManyFiles;
+    case ENOSPC: case EDQUOT: return kErrDiskFull;
+    default: return kErrDataFile;
+  }
+}
+
+int ReadWhole(const std::string& path, std::vector<uint8_t>* out, std::string* detail) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ErrnoError(errno);
+  out->clear();
+  uint8_t chunk[65536];
+  ssize_t n;
+  while ((n = read(fd, chunk, sizeof chunk)) > 0) out->insert(out->end(), chunk, chunk + n);
+  int e = errno;
+  close(fd);
+  if (n < 0) {
+    *detail = std::strerror(e);
+    return ErrnoError(e);
+  }
+  return kErrNone;
+}
+
+bool WriteAll(int fd, const uint8_t* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= w;
+  }
+  return true;
+}
+
+std::string Folder(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+// Writes `bytes` to a temporary file beside `path`, syncs it and moves it
+// into place; with `exclusive`, never over an existing file.
+int ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool exclusive,
+                std::string* detail) {
+  std::string tmp = path + ".XXXXXX";
+  int fd = mkstemp(tmp.data());
+  if (fd < 0) return ErrnoError(errno);
+  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+  int e = errno;
+  close(fd);
+  if (ok) ok = exclusive ? link(tmp.c_str(), path.c_str()) == 0 : rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) e = errno;
+  if (!ok || exclusive) unlink(tmp.c_str());
+  if (!ok) {
+    *detail = std::strerror(e);
+    return e == EEXIST ? kErrFileExists : ErrnoError(e);
+  }
+  int dir = open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return kErrNone;
+}
+
+void Configure(sqlite3* db) {
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_extended_result_codes(db, 1);
+}
+
+}  // namespace
+
+int Store::Open(const std::string& path, const FileDef& def, bool create, std::string* detail) {
+  Close();
+  path_ = path;
+  def_ = &def;
+  enciphered_ = !def.owner_password_setting.empty();
+  struct stat st;
+  bool exists = stat(path.c_str(), &st) == 0;
+  if (create && exists) return kErrFileExists;
+  if (!create && !exists) return errno == ENOENT ? kErrFileNotFound : ErrnoError(errno);
+  if (!enciphered_) return OpenPlain(create, detail);
+  if (!create) return LoadEnciphered(detail);
+  key_params_.clear();
+  if (sqlite3_open(":memory:", &db_) != SQLITE_OK) return kErrDataFile;
+  Configure(db_);
+  return kErrNone;
+}
+
+int Store::OpenPlain(bool create, std::string* detail) {
+  if (create) {
+    int fd = open(path_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) return errno == EEXIST ? kErrFileExists : ErrnoError(errno);
+    close(fd);
+  } else {
+    std::vector<uint8_t> head(16);
+    int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return ErrnoError(errno);
+    ssize_t n = read(fd, head.data(), head.size());
+    close(fd);
+    if (n != 16 || std::memcmp(head.data(), kSqliteMagic, 16) != 0) {
+      *detail = "not a data file";
+      return kErrInvalidFile;
+    }
+  }
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    *detail = sqlite3_errmsg(db_);
+    Close();
+    return ErrorFromSqlite(rc);
+  }
+  Configure(db_);
+  Remember();
+  return kErrNone;
+}
+
+int Store::DeriveKey(const uint8_t* header, std::string* detail) {
+  std::string params(reinterpret_cast<const char*>(header) + 8, kNonceAt - 8);
+  if (params == key_params_) return kErrNone;
+  std::string password = Setting(def_->owner_password_setting, "");
+  if (password.empty()) return kErrNoPassword;
+  for (char& c : password) c = (c >= 'a' && c <= 'z') ? c - 32 : c;
+  uint64_t ops = GetU64(header + 8), mem = GetU64(header + 16);
+  if (ops < crypto_pwhash_OPSLIMIT_MIN || ops > crypto_pwhash_OPSLIMIT_SENSITIVE ||
+      mem < crypto_pwhash_MEMLIMIT_MIN || mem > crypto_pwhash_MEMLIMIT_SENSITIVE) {
+    *detail = "bad header";
+    return kErrInvalidFile;
+  }
+  int rc = crypto_pwhash(key_.data(), key_.size(), password.data(), password.size(),
+                         header + kSaltAt, ops, mem, crypto_pwhash_ALG_ARGON2ID13);
+  sodium_memzero(password.data(), password.size());
+  if (rc != 0) return kErrDataFile;
+  key_params_ = params;
+  return kErrNone;
+}
+
+int Store::LoadEnciphered(std::string* detail) {
+  FinalizeAll();
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  std::vector<uint8_t> file;
+  int err = ReadWhole(path_, &file, detail);
+  if (err) return err;
+  const size_t overhead = kHeaderSize + crypto_aead_xchacha20poly1305_ietf_ABYTES;
+  if (file.size() < overhead || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) {
+    *detail = "not an enciphered data file";
+    return kErrInvalidFile;
+  }
+  if ((err = DeriveKey(file.data(), detail))) return err;
+  size_t size = file.size() - overhead;
+  auto* plain = static_cast<uint8_t*>(sqlite3_malloc64(size ? size : 1));
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+          plain, nullptr, nullptr, file.data() + kHeaderSize, file.size() - kHeaderSize,
+          file.data(), kHeaderSize, file.data() + kNonceAt, key_.data()) != 0) {
+    sqlite3_free(plain);
+    return kErrBadPassword;
+  }
+  sqlite3_open(":memory:", &db_);
+  Configure(db_);
+  int rc = sqlite3_deserialize(db_, "main", plain, size, size,
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+  if (rc != SQLITE_OK) return ErrorFromSqlite(rc);
+  Remember();
+  return kErrNone;
+}
+
+int Store::Persist(std::string* detail) {
+  if (!enciphered_) return kErrNone;
+  std::vector<uint8_t> out(kHeaderSize);
+  bool fresh = key_params_.empty();
+  std::memcpy(out.data(), kMagic, sizeof kMagic);
+  if (fresh) {
+    PutU64(g_opslimit, out.data() + 8);
+    PutU64(g_memlimit, out.data() + 16);
+    randombytes_buf(out.data() + kSaltAt, crypto_pwhash_SALTBYTES);
+    if (int err = DeriveKey(out.data(), detail)) return err;
+  } else {
+    std::memcpy(out.data() + 8, key_params_.data(), key_params_.size());
+  }
+  randombytes_buf(out.data() + kNonceAt, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+  sqlite3_int64 size = 0;
+  unsigned char* plain = sqlite3_serialize(db_, "main", &size, 0);
+  if (!plain) return kErrDataFile;
+  out.resize(kHeaderSize + size + crypto_aead_xchacha20poly1305_ietf_ABYTES);
+  crypto_aead_xchacha20poly1305_ietf_encrypt(out.data() + kHeaderSize, nullptr, plain, size,
+                                             out.data(), kHeaderSize, nullptr,
+                                             out.data() + kNonceAt, key_.data());
+  sodium_memzero(plain, size);
+  sqlite3_free(plain);
+  int err = ReplaceFile(path_, out, fresh, detail);
+  if (err == kErrNone) {
+    Remember();
+  } else if (!fresh) {
+    std::string ignored;
+    LoadEnciphered(&ignored);  // back to what the disk holds
+  }
+  return err;
+}
+
+bool Store::Changed() const {
+  struct stat st;
+  if (stat(path_.c_str(), &st) != 0) return true;
+  if (st.st_dev != dev_ || st.st_ino != ino_) return true;
+  int64_t mtime = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+  return enciphered_ && (mtime != mtime_ns_ || st.st_size != size_);
+}
+
+void Store::Remember() {
+  struct stat st;
+  if (stat(path_.c_str(), &st) != 0) return;
+  dev_ = st.st_dev;
+  ino_ = st.st_ino;
+  mtime_ns_ = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+  size_ = st.st_size;
+}
+
+int Store::Revalidate(std::string* detail, bool* reloaded) {
+  *reloaded = false;
+  if (!Changed()) return kErrNone;
+  *reloaded = true;
+  if (access(path_.c_str(), F_OK) != 0) {
+    Close();
+    return kErrFileNotFound;
+  }
+  if (enciphered_) return LoadEnciphered(detail);
+  FinalizeAll();
+  sqlite3_close(db_);
+  db_ = nullptr;
+  return OpenPlain(false, detail);
+}
+
+sqlite3_stmt* Store::Prepare(const std::string& sql, int* rc) {
+  auto it = stmts_.find(sql);
+  if (it != stmts_.end()) {
+    sqlite3_reset(it->second);
+    *rc = SQLITE_OK;
+    return it->second;
+  }
+  sqlite3_stmt* st = nullptr;
+  *rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+  if (*rc != SQLITE_OK) return nullptr;
+  stmts_.emplace(sql, st);
+  return st;
+}
+
+void Store::FinalizeAll() {
+  for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
+  stmts_.clear();
+}
+
+void Store::Close() {
+  FinalizeAll();
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  dev_ = 0;
+  ino_ = 0;
+  sodium_memzero(key_.data(), key_.size());
+  key_params_.clear();
+}
+
+}  // namespace kf
+}  // namespace rt

@@ -1,0 +1,59 @@
+// Runs the built velm-setup in a fresh folder.
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/layouts.h"
+#include "rt/keyed_file_test_util.h"
+
+namespace {
+
+int RunSetup(const kftest::TempDir& home, const std::string& folder) {
+  std::string cmd = "VELM_CONFIG='" + home.File("conf/velm.conf") + "' '" VELM_BUILD_DIR "/velm-setup' '" +
+                    folder + "' > '" + home.File("out.txt") + "' 2>&1";
+  return std::system(cmd.c_str());
+}
+
+TEST(VelmSetup, MakesTheFolderReadyAndNeverOverwrites) {
+  kftest::TempDir home;
+  std::string folder = home.File("data");
+  ASSERT_EQ(RunSetup(home, folder), 0) << kftest::ReadFile(home.File("out.txt"));
+  struct stat st;
+  ASSERT_EQ(stat(home.File("conf/velm.conf").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  std::string settings = kftest::ReadFile(home.File("conf/velm.conf"));
+  EXPECT_NE(settings.find("ACCESS_HASH=$argon2id$"), std::string::npos);
+  EXPECT_EQ(settings.find("KROVEX"), std::string::npos);  // only its hash
+  EXPECT_NE(kftest::ReadFile(folder + "/VELM_RPT.BAT").find(VELM_BUILD_DIR "/velm_rpt"), std::string::npos);
+
+  setenv("VELM_CONFIG", home.File("conf/velm.conf").c_str(), 1);
+  rt::ReloadSettings();
+  EXPECT_TRUE(rt::SettingHashMatches("ACCESS_HASH", "KROVEX"));
+  EXPECT_FALSE(rt::SettingHashMatches("ACCESS_HASH", "krovex"));
+  rt::KeyedFile ctl(&data::VelmCtlDef());
+  ctl.SetFolder(folder);
+  ASSERT_TRUE(ctl.Get(3)) << ctl.error_text();
+  EXPECT_EQ(ctl.GetNumber(data::ctl::CTL_NO), 1);
+  EXPECT_EQ(ctl.GetString(data::ctl::DEVICE), "PRN");
+  for (const char* no : {"1", "2", "3"}) {
+    ctl.Clear();
+    ctl.SetString(data::ctl::CORRES_NO, no);
+    EXPECT_TRUE(ctl.Get(data::ctl::BY_CORRES_NO)) << no;
+  }
+  ASSERT_TRUE(ctl.Get(1));
+  EXPECT_EQ(ctl.GetString(data::ctl::PORT), "1");
+  EXPECT_EQ(ctl.GetString(data::ctl::TONE_PULSE), "T");
+  ctl.Close();
+
+  std::string before = kftest::ReadFile(folder + "/VELM_CTL.DAT");
+  ASSERT_EQ(RunSetup(home, folder), 0);
+  EXPECT_EQ(kftest::ReadFile(folder + "/VELM_CTL.DAT"), before);
+  std::string out = kftest::ReadFile(home.File("out.txt"));
+  EXPECT_NE(out.find("left alone: " + folder + "/VELM_CTL.DAT"), std::string::npos) << out;
+  EXPECT_EQ(out.find("made"), std::string::npos) << out;
+  unsetenv("VELM_CONFIG");
+  rt::ReloadSettings();
+}
+
+}  // namespace
