@@ -87,6 +87,7 @@ class MainProgramTest : public rt_test::HeadlessTest {
     for (rt::KeyedFile* f :
          {&data::VELMS, &data::INVOICE, &data::CONTACT, &data::NOTES, &data::VELM_CTL})
       f->Close();
+    rt::InstallTerminal(&term);  // the recorder goes before the base class cleans up
     rt::SetExitHandler(nullptr);
     rt::SetExitProcedure(nullptr);
     rt::InstallRunner(nullptr);
