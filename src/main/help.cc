@@ -367,21 +367,17 @@ void ShowData(int row, int col, std::string_view text) {
   rt::Show(row, col, text, rt::AttrAt(row, col));
 }
 
-// The title of the control record in force, read as the page opens.
-std::string ReadTitle() {
-  ReadControlInForce();
-  return rt::FormatText(rt::Picture::String(25), ControlTitle());
-}
-
 void DrawPage1Extra() {
-  std::string title = ReadTitle();
-  ShowData(1, 25, rt::Center(title, 30));
+  ReadControlInForce();
+  ShowData(1, 25, rt::Center(ControlTitle(), 30));
   ShowData(2, 43, ControlMonth());
   rt::Show(3, 25, std::string(33, '\xB1'), Attr(rt::kDarkGrey, rt::kLightGrey));
 }
 
 void DrawPage5Extra() {
-  std::string six = ReadTitle().substr(0, 6);
+  ReadControlInForce();
+  // The title as stored: a short one gives its padding blanks.
+  std::string six = rt::FormatText(rt::Picture::String(6), ControlTitle());
   ShowData(8, 4, six + " uses multiple screens.  Screens overlaid by another screen");
   ShowData(12, 4, six + " is designed with a screen blanker which automatically");
 }

@@ -34,14 +34,18 @@ struct MenuEntry {
   const char* text;
   void (*run)();
 };
+// clang-format off
 constexpr MenuEntry kEntries[] = {
-    {8, 9, "    Inventory   ", nullptr},                                           // ITEM_TBL
-    {8, 38, "     Report     ", RunReport}, {11, 9, "    Invoice     ", nullptr},  // INVOICE
-    {11, 38, "     Utility    ", nullptr},                                         // UTIL_MU
-    {14, 9, "    Contacts    ", nullptr},                                          // CONTACTS
-    {14, 38, "      Note      ", nullptr},                                         // NOTES
-    {17, 9, "  Other Prog  ", MU_SWITCH},   {17, 38, "      Exit      ", VELMEXIT},
+    {8, 9, "    Inventory   ", nullptr},    // ITEM_TBL
+    {8, 38, "     Report     ", RunReport},
+    {11, 9, "    Invoice     ", nullptr},   // INVOICE
+    {11, 38, "     Utility    ", nullptr},  // UTIL_MU
+    {14, 9, "    Contacts    ", nullptr},   // CONTACTS
+    {14, 38, "      Note      ", nullptr},  // NOTES
+    {17, 9, "  Other Prog  ", MU_SWITCH},
+    {17, 38, "      Exit      ", VELMEXIT},
 };
+// clang-format on
 
 // The report output device choice (Ctrl+P); none until it is built.
 constexpr void (*kDeviceChoice)() = nullptr;

@@ -6,69 +6,50 @@
 #include <vector>
 
 #include "main/globals.h"
-#include "rt/beep.h"
+#include "main/main_fixture.h"
 #include "rt/display.h"
-#include "rt/keyboard.h"
-#include "rt/terminal_headless.h"
+#include "rt/picture.h"
 
 namespace velm {
 namespace {
 
-// Notes the page number (or the heading) shown each time a key is read.
-class PageRecorder : public rt::HeadlessTerminal {
+// The page shown at each wait: its number, or the heading of a single page.
+std::string Heading(const rt::ScreenBuffer& s) {
+  std::string band = s.RowText(5);
+  size_t pg = band.find("PG ");
+  if (pg != std::string::npos) return band.substr(pg, 6);
+  std::string top = s.RowText(1);
+  for (const char* name : {"EDIT FORMS", "MEMOS", "DATA TABLES", "QUERY FORM"})
+    if (top.find(name) != std::string::npos) return name;
+  return "";
+}
+
+class HelpTest : public velm_test::MainProgramTest {
  public:
-  using HeadlessTerminal::HeadlessTerminal;
-  bool ReadKey(rt::Key* key, int timeout_ms) override {
-    if (timeout_ms < 0) seen.push_back(Heading(shown()));
-    return HeadlessTerminal::ReadKey(key, timeout_ms);
-  }
-  static std::string Heading(const rt::ScreenBuffer& s) {
-    std::string band = s.RowText(5);
-    size_t pg = band.find("PG ");
-    if (pg != std::string::npos) return band.substr(pg, 6);
-    std::string top = s.RowText(1);
-    for (const char* name : {"EDIT FORMS", "MEMOS", "DATA TABLES", "QUERY FORM"})
-      if (top.find(name) != std::string::npos) return name;
-    return "";
-  }
-  std::vector<std::string> seen;
-};
-
-class HelpTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    rt::SetSystemClock(&clock_);
-    rt::InstallTerminal(&terminal_);
-    rt::Screen() = rt::ScreenBuffer{};
+  HelpTest() {
+    WriteControlFile();
+    CTL_REC_NO = 1;
     rt::Screen().Fill(rt::kFullScreen, 0xB1, rt::Attr(rt::kDarkGrey, rt::kLightGrey));
-    rt::SetBeepObserver([this](int, int) { ++beeps_; });
   }
-  void TearDown() override {
-    rt::SetBeepObserver(nullptr);
-    rt::InstallTerminal(nullptr);
-    rt::SetSystemClock(nullptr);
-    SetMaintenanceGate(nullptr);
-  }
-  void Type(std::initializer_list<rt::Key> keys) {
-    for (rt::Key k : keys) terminal_.Type(k);
-  }
+  ~HelpTest() override { SetMaintenanceGate(nullptr); }
 
-  rt::VirtualClock clock_;
-  PageRecorder terminal_{&clock_};
-  int beeps_ = 0;
+  std::vector<std::string> Seen() const {
+    std::vector<std::string> pages;
+    for (const rt::ScreenBuffer& s : recorder.waits) pages.push_back(Heading(s));
+    return pages;
+  }
+  int Beeps() const { return static_cast<int>(beeps.size()); }
 };
 
 TEST_F(HelpTest, F1ChainsToPageFiveAndEscStepsBackPageByPage) {
   const rt::ScreenBuffer before = rt::Screen();
-  Type({rt::F(1), rt::F(1), rt::F(1), rt::F(1), rt::F(1), rt::kEsc, rt::kEsc, rt::kEsc, rt::kEsc,
-        rt::kEsc});
+  Type("{F1}{F1}{F1}{F1}{F1}{Esc}{Esc}{Esc}{Esc}{Esc}");
   HLP_MAIN();
-  EXPECT_EQ(terminal_.seen,
-            (std::vector<std::string>{"PG 1/5", "PG 2/5", "PG 3/5", "PG 4/5", "PG 5/5", "PG 5/5",
-                                      "PG 4/5", "PG 3/5", "PG 2/5", "PG 1/5"}));
-  EXPECT_EQ(beeps_, 1) << "F1 on the last page beeps";
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"PG 1/5", "PG 2/5", "PG 3/5", "PG 4/5", "PG 5/5",
+                                              "PG 5/5", "PG 4/5", "PG 3/5", "PG 2/5", "PG 1/5"}));
+  EXPECT_EQ(Beeps(), 1) << "F1 on the last page beeps";
   EXPECT_EQ(rt::Screen(), before) << "leaving the help restores the caller's screen";
-  EXPECT_EQ(terminal_.keys_left(), 0u);
+  EXPECT_EQ(term.keys_left(), 0u);
 }
 
 TEST_F(HelpTest, EveryClosingKeyClosesAndOtherKeysBeep) {
@@ -86,34 +67,44 @@ TEST_F(HelpTest, EveryClosingKeyClosesAndOtherKeysBeep) {
       {HLP_MEMO, rt::F(1), false, 1},   {HLP_1, rt::kPgDn, false, 1},
   };
   for (const Case& c : cases) {
-    beeps_ = 0;
-    Type({c.key});
-    if (!c.closes) Type({rt::kEsc});
+    beeps.clear();
+    term.Type(c.key);
+    if (!c.closes) term.Type(rt::kEsc);
     c.page();
-    EXPECT_EQ(beeps_, c.beeps) << "key " << c.key;
-    EXPECT_EQ(terminal_.keys_left(), 0u) << "key " << c.key;
+    EXPECT_EQ(Beeps(), c.beeps) << "key " << c.key;
+    EXPECT_EQ(term.keys_left(), 0u) << "key " << c.key;
   }
 }
 
 TEST_F(HelpTest, EditFormPageLeadsToTheMemoPage) {
-  Type({rt::F(1), rt::kEsc, rt::kEsc});
+  Type("{F1}{Esc}{Esc}");
   HLP_FRM();
-  EXPECT_EQ(terminal_.seen, (std::vector<std::string>{"EDIT FORMS", "MEMOS", "EDIT FORMS"}));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"EDIT FORMS", "MEMOS", "EDIT FORMS"}));
 }
 
+// The gate may change the record in force; page 1 shows it as it now is.
 TEST_F(HelpTest, CtrlF10OnPageOneRunsTheGateWithActionKept) {
   static int calls;
   calls = 0;
   SetMaintenanceGate([] {
     ++calls;
     ACTION = kDelete;
+    data::VELM_CTL.Get(1);
+    data::VELM_CTL.SetString(data::ctl::NAME_VERSION, "CHANGED");
+    data::VELM_CTL.Put();
+    data::VELM_CTL.Get(2);
   });
   ACTION = kChange;
-  Type({rt::CtrlF(10), rt::F(1), rt::CtrlF(10), rt::kEsc, rt::kEsc});
+  term.Type(rt::CtrlF(10));
+  term.Type(rt::F(1));
+  term.Type(rt::CtrlF(10));
+  Type("{Esc}{Esc}");
   HLP_MAIN();
   EXPECT_EQ(calls, 1) << "only page 1 opens the gate";
-  EXPECT_EQ(beeps_, 1) << "Ctrl+F10 on page 2 beeps";
+  EXPECT_EQ(Beeps(), 1) << "Ctrl+F10 on page 2 beeps";
   EXPECT_EQ(ACTION, kChange);
+  EXPECT_EQ(velm_test::Cells(recorder.waits.at(0), 1, 25, 30), rt::Center("TITLE 1", 30));
+  EXPECT_EQ(velm_test::Cells(recorder.waits.at(1), 1, 25, 30), rt::Center("CHANGED", 30));
 }
 
 TEST_F(HelpTest, PagesShowTheirQuotedTexts) {
@@ -134,10 +125,10 @@ TEST_F(HelpTest, PagesShowTheirQuotedTexts) {
       {HLP_5, 14, "When the screen is blanked Press Any Key to re-activate."},
   };
   for (const Case& c : cases) {
-    Type({rt::kEsc});
+    recorder.waits.clear();
+    Type("{Esc}");
     c.page();
-    // The page was shown when its one key was read.
-    EXPECT_NE(terminal_.shown().RowText(c.row).find(c.text), std::string::npos) << c.text;
+    EXPECT_NE(recorder.waits.at(0).RowText(c.row).find(c.text), std::string::npos) << c.text;
   }
 }
 
