@@ -154,7 +154,9 @@ int Store::OpenPlain(bool create, std::string* detail) {
       return kErrInvalidFile;
     }
   }
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  // A connection belongs to one file object, used by one thread: no mutex
+  // around each column read.
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     *detail = sqlite3_errmsg(db_);
     Close();
