@@ -144,7 +144,7 @@ bool KeyedFile::Step(bool forward) {
   Impl::ReadAhead& a = s.ahead;
   bool follows = s.open && a.key == s.scan_key && a.forward == forward && a.next > 0 && !s.inclusive &&
                  a.entries[a.next - 1].pos == s.pos && a.entries[a.next - 1].value == s.value &&
-                 a.version == s.store.Version();
+                 s.store.Stands(a.version);
   if (follows && a.next < a.entries.size()) return Serve(a.next++);
   if (!EnsureOpen()) return current_ = 0, false;
   if (s.scan_key == kf::kNoScan) return current_ = 0, Fail(kErrNotAvailable, "no sequence set");
