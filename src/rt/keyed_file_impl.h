@@ -45,12 +45,16 @@ class Store {
   // Changes whenever the file's contents may have changed: a commit by any
   // process, a reopen or a reload.
   uint64_t Version() const;
+  // True while nothing can have changed the contents since Version() gave
+  // `version`: one read of the change counter for a clear file.
+  bool Stands(uint64_t version) const;
 
  private:
   int OpenPlain(bool create, std::string* detail);
   int LoadEnciphered(std::string* detail);
   int DeriveKey(const uint8_t* header, std::string* detail);
   bool Changed() const;
+  static constexpr uint64_t kNoVersion = ~uint64_t{0};
   void Remember();
   void FinalizeAll();
 

@@ -135,18 +135,21 @@ void KeyedFile::SetRecordOrder() {
   if (EnsureOpen()) SetEdge(kf::kRecordOrder, false);
 }
 
-// Serves the entry after the scan state from the read-ahead, or reads the
-// next batch of entries (growing while a scan goes on) and serves the first.
+// Serves the entry after the scan state from the read-ahead while it follows
+// on from the scan state and the file's change counter stands: no query and
+// no other file check. Otherwise checks the file as every operation does and
+// reads the next batch (growing while a scan goes on), serving its first.
 bool KeyedFile::Step(bool forward) {
-  if (!EnsureOpen()) return current_ = 0, false;
   Impl& s = *impl_;
-  if (s.scan_key == kf::kNoScan) return current_ = 0, Fail(kErrNotAvailable, "no sequence set");
   Impl::ReadAhead& a = s.ahead;
-  uint64_t version = s.store.Version();
-  bool follows = a.key == s.scan_key && a.forward == forward && a.version == version && a.next > 0 &&
-                 !s.inclusive && a.entries[a.next - 1].pos == s.pos && a.entries[a.next - 1].value == s.value;
+  bool follows = s.open && a.key == s.scan_key && a.forward == forward && a.next > 0 && !s.inclusive &&
+                 a.entries[a.next - 1].pos == s.pos && a.entries[a.next - 1].value == s.value &&
+                 s.store.Stands(a.version);
   if (follows && a.next < a.entries.size()) return Serve(a.next++);
-  a.batch = follows ? std::min(a.batch * 2, 512) : 20;
+  if (!EnsureOpen()) return current_ = 0, false;
+  if (s.scan_key == kf::kNoScan) return current_ = 0, Fail(kErrNotAvailable, "no sequence set");
+  uint64_t version = s.store.Version();
+  a.batch = follows && a.version == version ? std::min(a.batch * 2, 512) : 20;
   if (!FillAhead(forward, version)) {
     current_ = 0;
     int err = error_;

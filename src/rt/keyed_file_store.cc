@@ -154,7 +154,9 @@ int Store::OpenPlain(bool create, std::string* detail) {
       return kErrInvalidFile;
     }
   }
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  // A connection belongs to one file object, used by one thread: no mutex
+  // around each column read.
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     *detail = sqlite3_errmsg(db_);
     Close();
@@ -169,8 +171,16 @@ int Store::OpenPlain(bool create, std::string* detail) {
 
 uint64_t Store::Version() const {
   uint8_t c[4] = {};
-  if (fd_ >= 0 && pread(fd_, c, 4, 24) != 4) return ~uint64_t{0};
+  if (fd_ >= 0 && pread(fd_, c, 4, 24) != 4) return kNoVersion;
   return generation_ << 32 | (uint32_t{c[0]} << 24 | c[1] << 16 | c[2] << 8 | c[3]);
+}
+
+// A clear file's change counter moves with every commit by any process; an
+// enciphered file is replaced whole, so its identity, time and size tell.
+bool Store::Stands(uint64_t version) const {
+  if (enciphered_ && Changed()) return false;
+  uint64_t now = Version();
+  return now != kNoVersion && now == version;
 }
 
 int Store::DeriveKey(const uint8_t* header, std::string* detail) {

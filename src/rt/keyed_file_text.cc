@@ -7,10 +7,14 @@
 
 namespace rt::kf {
 
+// Plain ASCII, the common case, is its own code page 437 form and is copied
+// as it is; scans decode every text column of every row.
 size_t Utf8ToCp437Into(std::string_view utf8, uint8_t* out, size_t room) {
-  std::string bytes = rt::Utf8ToCp437(utf8);
-  size_t n = std::min(room, bytes.size());
-  std::memcpy(out, bytes.data(), n);
+  bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+  std::string bytes = ascii ? std::string() : rt::Utf8ToCp437(utf8);
+  std::string_view from = ascii ? utf8 : std::string_view(bytes);
+  size_t n = std::min(room, from.size());
+  std::memcpy(out, from.data(), n);
   return n;
 }
 

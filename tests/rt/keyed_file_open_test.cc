@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "rt/keyed_file.h"
 #include "rt/keyed_file_test_util.h"
@@ -235,6 +237,63 @@ TEST_F(FileTest, SecondProcessWritesAreSeen) { SecondProcessWrites(file_, def_, 
 TEST_F(CipherTest, SecondProcessWritesAreSeen) {
   ASSERT_TRUE(file_.Create());
   SecondProcessWrites(file_, def_, dir_.path());
+}
+
+// Both stores: another process writes while this one is in the middle of a
+// scan whose next entries it has already read ahead; the entries read next
+// are the ones the file holds now.
+void SecondProcessWritesMidScan(rt::KeyedFile& file, const rt::FileDef& def, const std::string& folder) {
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    file.Clear();
+    file.SetString(NAME, name);
+    ASSERT_TRUE(file.Add()) << file.error_text();
+  }
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::function<bool(rt::KeyedFile&)> write;
+    std::vector<std::string> rest;
+  };
+  const Case cases[] = {
+      {"key scan, a rewrite and a delete", [&] { file.Set(BY_NAME); },
+       [](rt::KeyedFile& other) {
+         if (!other.Get(2)) return false;
+         other.SetString(NAME, "b2");
+         return other.Put() && other.Get(4) && other.Delete();
+       },
+       {"b2", "c", "e"}},
+      {"record order, a rewrite and an add into the freed position", [&] { file.SetRecordOrder(); },
+       [](rt::KeyedFile& other) {
+         if (!other.Get(3)) return false;
+         other.SetString(NAME, "c3");
+         if (!other.Put()) return false;
+         other.Clear();
+         other.SetString(NAME, "f");
+         return other.Add() && other.Pointer() == 4;
+       },
+       {"b2", "c3", "f", "e"}},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    ASSERT_TRUE(file.Next()) << c.what;
+    ASSERT_EQ(file.GetString(NAME), "a") << c.what;
+    pid_t pid = Child([&] {
+      rt::KeyedFile other(&def);
+      other.SetFolder(folder);
+      return c.write(other);
+    });
+    ASSERT_EQ(Wait(pid), 0) << c.what;
+    std::vector<std::string> rest;
+    while (file.Next()) rest.push_back(file.GetString(NAME));
+    EXPECT_EQ(rest, c.rest) << c.what;
+  }
+}
+
+TEST_F(FileTest, SecondProcessWritesMidScanAreSeen) { SecondProcessWritesMidScan(file_, def_, dir_.path()); }
+
+TEST_F(CipherTest, SecondProcessWritesMidScanAreSeen) {
+  ASSERT_TRUE(file_.Create());
+  SecondProcessWritesMidScan(file_, def_, dir_.path());
 }
 
 // A writer killed in the middle of its loop leaves a consistent file holding
