@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "data/layouts.h"
+#include "main/contacts.h"
+#include "main/device.h"
 #include "main/g_runproc.h"
 #include "main/globals.h"
 #include "main/help.h"
+#include "main/item_tbl.h"
 #include "main/mu_switch.h"
 #include "main/velmexit.h"
 #include "rt/alert.h"
@@ -36,19 +39,16 @@ struct MenuEntry {
 };
 // clang-format off
 constexpr MenuEntry kEntries[] = {
-    {8, 9, "    Inventory   ", nullptr},    // ITEM_TBL
+    {8, 9, "    Inventory   ", ITEM_TBL},
     {8, 38, "     Report     ", RunReport},
     {11, 9, "    Invoice     ", nullptr},   // INVOICE
     {11, 38, "     Utility    ", nullptr},  // UTIL_MU
-    {14, 9, "    Contacts    ", nullptr},   // CONTACTS
+    {14, 9, "    Contacts    ", CONTACTS},
     {14, 38, "      Note      ", nullptr},  // NOTES
     {17, 9, "  Other Prog  ", MU_SWITCH},
     {17, 38, "      Exit      ", VELMEXIT},
 };
 // clang-format on
-
-// The report output device choice (Ctrl+P); none until it is built.
-constexpr void (*kDeviceChoice)() = nullptr;
 
 std::string menu_choice;  // the text of the entry last chosen
 
@@ -133,7 +133,7 @@ void MAIN() {
     if (end.key == rt::F(1)) {
       RunKept(HLP_MAIN);
     } else if (end.key == rt::Ctrl('P')) {
-      RunKept(kDeviceChoice);
+      RunKept(DEVICE);
     } else if (end.kind == rt::Ending::kForward) {
       menu->Update();
       if (void (*run)() = kEntries[menu->highlighted() - 1].run) run();

@@ -1,7 +1,11 @@
 #include "main/velm.h"
 
 #include "data/g_openfiles.h"
+#include "main/bus_lkup.h"
+#include "main/help.h"
+#include "main/item_tbl.h"
 #include "main/main_menu.h"
+#include "memo/memo_editor.h"
 #include "rt/alert.h"
 #include "rt/display.h"
 #include "rt/idle.h"
@@ -25,9 +29,19 @@ bool RunMenuOnce() {
   }
 }
 
+// The calls between procedures that tests replace one by one are linked
+// here, once, as the program starts.
+void LinkProcedures() {
+  Inventory().HLP_TBL = HLP_TBL;
+  Inventory().HLP_FRM = HLP_FRM;
+  Inventory().BUS_LKUP = BUS_LKUP;
+  memo::SetMemoHelp(HLP_MEMO);
+}
+
 }  // namespace
 
 void VELM() {
+  LinkProcedures();
   rt::SetColour(rt::kLightGrey, rt::kBlack);
   rt::BlankArea(1, 1, 25, 80);
   G_OPENFILES();

@@ -36,7 +36,7 @@ class MainMenuTest : public MainProgramTest {
 TEST_F(MainMenuTest, ShowsTheRecordInForceWithTheDateAndTimeItWasDrawn) {
   int idle_calls = 0;
   rt::SetIdle([&idle_calls] { ++idle_calls; }, 18);
-  Type("{+120000}{Enter}{Esc}{Esc}");
+  Type("{Down}{+120000}{Enter}{Esc}{Esc}");  // Invoice: an entry that returns at once
   EXPECT_EQ(ExitCode(velm::VELM), -1);
   const rt::ScreenBuffer& first = Wait(0);
   EXPECT_EQ(Cells(first, 2, 16, 8), " 1/01/25");
@@ -46,7 +46,7 @@ TEST_F(MainMenuTest, ShowsTheRecordInForceWithTheDateAndTimeItWasDrawn) {
   EXPECT_EQ(Cells(first, 3, 37, 9), "MAIN MENU");
   EXPECT_EQ(first.at(8, 20).attr, kHighlight);
   EXPECT_EQ(idle_calls, 0) << "nothing refreshes the menu while it waits";
-  EXPECT_EQ(Cells(Wait(1), 2, 61, 7), "10:02AM") << "drawn again after the entry";
+  EXPECT_EQ(Cells(Wait(2), 2, 61, 7), "10:02AM") << "drawn again after the entry";
   EXPECT_EQ(velm::CTL_REC_NO, 2);
   EXPECT_EQ(velm::TITLE_TEXT, "TITLE 2");
 }
