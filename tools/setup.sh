@@ -20,9 +20,17 @@ velm_install_packages() {
   apt-get update -q >/dev/null && apt-get install -y -q $missing >/dev/null
 }
 
-# velm_build DIR [cmake options...]
+# velm_build DIR TARGET [cmake options...]: configures DIR and builds TARGET
+# (all: everything), printing the compiler's output only when it fails.
 velm_build() {
-  local dir=$1; shift
-  cmake -S "$VELM_ROOT" -B "$VELM_ROOT/$dir" "$@" >/dev/null &&
-    cmake --build "$VELM_ROOT/$dir" -j "$(nproc)"
+  local dir=$1 target=$2; shift 2
+  local log="$VELM_ROOT/$dir/build.log"
+  mkdir -p "$VELM_ROOT/$dir"
+  echo "Building $target in $dir ..."
+  if ! { cmake -S "$VELM_ROOT" -B "$VELM_ROOT/$dir" "$@" &&
+         cmake --build "$VELM_ROOT/$dir" --target "$target" -j "$(nproc)"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "The build failed; the log above is also in $log." >&2
+    return 1
+  fi
 }

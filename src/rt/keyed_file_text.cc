@@ -1,6 +1,5 @@
 // Code page 437 <-> UTF-8 for the text columns of the data files.
 #include <algorithm>
-#include <cstring>
 
 #include "rt/keyed_file_impl.h"
 #include "rt/screen.h"
@@ -14,7 +13,7 @@ size_t Utf8ToCp437Into(std::string_view utf8, uint8_t* out, size_t room) {
   std::string bytes = ascii ? std::string() : rt::Utf8ToCp437(utf8);
   std::string_view from = ascii ? utf8 : std::string_view(bytes);
   size_t n = std::min(room, from.size());
-  std::memcpy(out, from.data(), n);
+  std::copy_n(from.data(), n, out);  // a NULL column comes as an empty view with no data
   return n;
 }
 
