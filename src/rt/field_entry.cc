@@ -154,9 +154,25 @@ Ending EntryField::Visit() {
   }
 }
 
+// What completion reads. Left-justifying drops the leading blanks of what
+// was typed; in a pattern that is the text of its "#" places, refilled in
+// order around the literals, which never move.
+std::string EntryField::Justified() const {
+  if (!attributes_.left_justified) return buffer_;
+  if (!Pattern()) return LeftAligned(buffer_, Width());
+  std::string typed;
+  for (int i = 0; i < Width(); ++i)
+    if (!picture_.IsLiteral(i)) typed += buffer_[static_cast<size_t>(i)];
+  typed = LeftAligned(typed, static_cast<int>(typed.size()));
+  std::string out = buffer_;
+  size_t next = 0;
+  for (int i = 0; i < Width(); ++i)
+    if (!picture_.IsLiteral(i)) out[static_cast<size_t>(i)] = typed[next++];
+  return out;
+}
+
 bool EntryField::Complete() {
-  const std::string text =
-      attributes_.left_justified ? LeftAligned(buffer_, Width()) : buffer_;
+  const std::string text = Justified();
   PictureValue v;
   std::string err;
   if (!ParseEntry(picture_, text, &v, &err)) {

@@ -52,6 +52,7 @@ class EntryField : public Field {
   void ShowBuffer();
   Ending Visit();
   bool Complete();
+  std::string Justified() const;
   void TypeChar(Key key);
   void Edit(Key key);
   void Remove(int from, int to);

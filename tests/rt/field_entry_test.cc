@@ -129,6 +129,33 @@ TEST_F(EntryFieldTest, PatternCursorSkipsLiterals) {
   EXPECT_EQ(tele, "1 (544)    -    ");
 }
 
+// Left-justifying moves what was typed into the first "#" places; the
+// pattern's own characters stay where they are.
+TEST_F(EntryFieldTest, LeftJustifiedPatternKeepsItsLiterals) {
+  const struct {
+    const char* script;
+    const char* stored;
+    int beeps;
+  } cases[] = {
+      {"{Enter}", "                ", 0},
+      {"15551234567{Enter}", "1 (555) 123-4567", 0},
+      {"{Right}5551234567{Enter}", "5 (551) 234-567 ", 0},
+      {"{Right}{Right}555{Enter}", "5 (55 )    -    ", 0},
+      {"1{Right}23{Enter}", "1 ( 23)    -    ", 0},  // only leading blanks go
+      {"1x{Enter}", "1 (   )    -    ", 1},
+  };
+  for (const auto& c : cases) {
+    std::string tele(16, ' ');
+    EntryField f(1, 1, Pic("# (###) ###-####"), BindText(&tele), {.left_justified = true});
+    const size_t beeps_before = beeps.size();
+    Type(c.script);
+    EXPECT_EQ(f.Run().kind, Ending::kForward) << c.script;
+    EXPECT_EQ(tele, c.stored) << c.script;
+    EXPECT_EQ(Row(1).substr(0, 16), c.stored) << c.script;
+    EXPECT_EQ(static_cast<int>(beeps.size() - beeps_before), c.beeps) << c.script;
+  }
+}
+
 TEST_F(EntryFieldTest, UpAndEscLeaveOrRestore) {
   struct Case {
     const char* script;
