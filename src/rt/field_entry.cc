@@ -65,7 +65,7 @@ void EntryField::Display() {
 void EntryField::Update() {
   PictureValue v;
   std::string err;
-  if (pending_ && ParseEntry(picture_, buffer_, &v, &err)) var_->Set(v);
+  if (pending_ && ParseEntry(picture_, Justified(), &v, &err)) var_->Set(v);
 }
 
 bool EntryField::Empty() const {
@@ -115,6 +115,15 @@ int EntryField::Step(int from, int by) const {
   int p = from + by;
   while (p >= 0 && p < Width() && picture_.IsLiteral(p)) p += by;
   return p < 0 ? FirstPos() : std::min(p, Width());
+}
+
+// Just past the last character typed; a pattern's literals after it are
+// skipped as the cursor would.
+int EntryField::EndPos() const {
+  int p = Width();
+  while (p > 0 && (picture_.IsLiteral(p - 1) || buffer_[static_cast<size_t>(p - 1)] == ' ')) --p;
+  while (p < Width() && picture_.IsLiteral(p)) ++p;
+  return p;
 }
 
 int EntryField::FirstPos() const {
@@ -223,12 +232,11 @@ void EntryField::Remove(int from, int to) {
 
 void EntryField::Edit(Key key) {
   const std::string before = buffer_;
-  const int last = static_cast<int>(buffer_.find_last_not_of(' ') + 1);
   switch (key) {
     case kLeft: pos_ = Step(pos_, -1); break;
     case kRight: pos_ = Step(pos_, 1); break;
     case kHome: pos_ = FirstPos(); break;
-    case kEnd: pos_ = std::min(last, Width()); break;
+    case kEnd: pos_ = EndPos(); break;
     case kDel: Remove(pos_, std::min(pos_ + 1, Width())); break;
     case kBackspace:
       if (pos_ > FirstPos()) {

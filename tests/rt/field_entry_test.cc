@@ -127,6 +127,15 @@ TEST_F(EntryFieldTest, PatternCursorSkipsLiterals) {
   Type("1555{Bksp}{Bksp}44{Enter}");
   f.Run();
   EXPECT_EQ(tele, "1 (544)    -    ");
+  // End goes just past the last digit typed, not past the trailing literals.
+  tele.assign(16, ' ');
+  Type("1555{Home}{End}1234567{Enter}");
+  f.Run();
+  EXPECT_EQ(tele, "1 (555) 123-4567");
+  tele.assign(16, ' ');
+  Type("{End}1{Enter}");
+  f.Run();
+  EXPECT_EQ(tele, "1 (   )    -    ");
 }
 
 // Left-justifying moves what was typed into the first "#" places; the
@@ -206,6 +215,17 @@ TEST_F(EntryFieldTest, AlertedVisitResumesAndUpdateTakesWhatIsShown) {
   Type("c{Esc}{Enter}");  // the visit goes on where it was
   EXPECT_EQ(f.Run().kind, Ending::kForward);
   EXPECT_EQ(var, "ab    ") << "Esc restored the value the visit started from";
+}
+
+// Ctrl+Enter takes each field as Enter would complete it.
+TEST_F(EntryFieldTest, UpdateLeftJustifiesToo) {
+  Alert(kCtrlEnter);
+  std::string var(6, ' ');
+  EntryField f(1, 1, Picture::String(6), BindText(&var), {.left_justified = true});
+  Type("  ab{CtrlEnter}");
+  EXPECT_EQ(f.Run().kind, Ending::kAlerted);
+  f.Update();
+  EXPECT_EQ(var, "ab    ");
 }
 
 TEST_F(EntryFieldTest, MaskedShowsMaskCharacters) {
