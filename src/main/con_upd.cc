@@ -112,8 +112,7 @@ FormField Field(int row, int col, const rt::FieldDef& f, std::string picture = "
   ff.width = f.size;
   ff.bind = [&f] { return BindRecordField(&C(), f); };
   ff.attributes = attributes;
-  // Left-justifying would shift a pattern's literals off their places.
-  ff.attributes.left_justified = ff.picture.empty();
+  ff.attributes.left_justified = true;
   return ff;
 }
 

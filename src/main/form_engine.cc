@@ -168,7 +168,7 @@ Form::Pass Form::Completed(int field) {
   if (!IsData(field)) return Pass::kGoOn;
   switch (Complete(field)) {
     case FieldStep::kNext: return Pass::kGoOn;  // the loop moved on
-    case FieldStep::kStay: loop_.Select(field); return Pass::kGoOn;
+    case FieldStep::kStay: loop_.SendBack(field); return Pass::kGoOn;
     case FieldStep::kCancel: return Pass::kLeave;
   }
   return Pass::kGoOn;
@@ -182,13 +182,13 @@ Form::Pass Form::CtrlEnterRun(int from) {
   if (def_.refresh && def_.refresh()) loop_.DisplayAll();
   for (int n = std::max(from, first_); n <= last_; ++n) {
     if (data(n).attributes.required && loop_.field(n).Empty()) {
-      loop_.Select(n);
+      loop_.SendBack(n);
       return Pass::kGoOn;
     }
     const FieldStep step = Complete(n);
     if (step == FieldStep::kCancel) return Pass::kLeave;
     if (step == FieldStep::kStay) {
-      loop_.Select(n);
+      loop_.SendBack(n);
       return Pass::kGoOn;
     }
   }
@@ -251,7 +251,7 @@ Form::Pass Form::Write() {
 
 void Form::BackToFirstField(const std::string& message) {
   FORM_MESSAGE = message;
-  loop_.Select(ACTION == kDelete ? delete_ : first_);
+  loop_.SendBack(ACTION == kDelete ? delete_ : first_);
 }
 
 void Form::MessageByAction() {

@@ -65,7 +65,7 @@ void EntryField::Display() {
 void EntryField::Update() {
   PictureValue v;
   std::string err;
-  if (pending_ && ParseEntry(picture_, buffer_, &v, &err)) var_->Set(v);
+  if (pending_ && ParseEntry(picture_, Justified(), &v, &err)) var_->Set(v);
 }
 
 bool EntryField::Empty() const {
@@ -117,6 +117,15 @@ int EntryField::Step(int from, int by) const {
   return p < 0 ? FirstPos() : std::min(p, Width());
 }
 
+// Just past the last character typed; a pattern's literals after it are
+// skipped as the cursor would.
+int EntryField::EndPos() const {
+  int p = Width();
+  while (p > 0 && (picture_.IsLiteral(p - 1) || buffer_[static_cast<size_t>(p - 1)] == ' ')) --p;
+  while (p < Width() && picture_.IsLiteral(p)) ++p;
+  return p;
+}
+
 int EntryField::FirstPos() const {
   int p = 0;
   while (p < Width() && picture_.IsLiteral(p)) ++p;
@@ -154,9 +163,25 @@ Ending EntryField::Visit() {
   }
 }
 
+// What completion reads. Left-justifying drops the leading blanks of what
+// was typed; in a pattern that is the text of its "#" places, refilled in
+// order around the literals, which never move.
+std::string EntryField::Justified() const {
+  if (!attributes_.left_justified) return buffer_;
+  if (!Pattern()) return LeftAligned(buffer_, Width());
+  std::string typed;
+  for (int i = 0; i < Width(); ++i)
+    if (!picture_.IsLiteral(i)) typed += buffer_[static_cast<size_t>(i)];
+  typed = LeftAligned(typed, static_cast<int>(typed.size()));
+  std::string out = buffer_;
+  size_t next = 0;
+  for (int i = 0; i < Width(); ++i)
+    if (!picture_.IsLiteral(i)) out[static_cast<size_t>(i)] = typed[next++];
+  return out;
+}
+
 bool EntryField::Complete() {
-  const std::string text =
-      attributes_.left_justified ? LeftAligned(buffer_, Width()) : buffer_;
+  const std::string text = Justified();
   PictureValue v;
   std::string err;
   if (!ParseEntry(picture_, text, &v, &err)) {
@@ -207,12 +232,11 @@ void EntryField::Remove(int from, int to) {
 
 void EntryField::Edit(Key key) {
   const std::string before = buffer_;
-  const int last = static_cast<int>(buffer_.find_last_not_of(' ') + 1);
   switch (key) {
     case kLeft: pos_ = Step(pos_, -1); break;
     case kRight: pos_ = Step(pos_, 1); break;
     case kHome: pos_ = FirstPos(); break;
-    case kEnd: pos_ = std::min(last, Width()); break;
+    case kEnd: pos_ = EndPos(); break;
     case kDel: Remove(pos_, std::min(pos_ + 1, Width())); break;
     case kBackspace:
       if (pos_ > FirstPos()) {

@@ -36,8 +36,9 @@ class EntryField : public Field {
              EntryAttributes attributes = {}, uint8_t attr = 0);
 
   void Display() override;
-  // Reads what was typed (if anything is pending) into the variable; text
-  // the picture cannot read leaves the variable as it was.
+  // Reads what was typed (if anything is pending) into the variable,
+  // left-justified as completion would; text the picture cannot read leaves
+  // the variable as it was.
   void Update() override;
   bool Empty() const override;
   Ending Run() override;
@@ -52,11 +53,13 @@ class EntryField : public Field {
   void ShowBuffer();
   Ending Visit();
   bool Complete();
+  std::string Justified() const;
   void TypeChar(Key key);
   void Edit(Key key);
   void Remove(int from, int to);
   int Step(int from, int by) const;
   int FirstPos() const;
+  int EndPos() const;
   int Width() const { return picture_.Width(); }
   bool Pattern() const { return picture_.kind() == PictureKind::kPattern; }
 

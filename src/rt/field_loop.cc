@@ -1,5 +1,7 @@
 #include "rt/field_loop.h"
 
+#include <algorithm>
+
 #include "rt/keyboard.h"
 
 namespace rt {
@@ -19,6 +21,13 @@ void FieldLoop::Select(int n) {
   if (n < 1 || n > count()) return;
   selected_ = n;
   arrived_backward_ = false;
+}
+
+void FieldLoop::SendBack(int n) {
+  if (n < 1 || n > count()) return;
+  const auto last = std::find(history_.rbegin(), history_.rend(), n);
+  if (last != history_.rend()) history_.erase(last.base(), history_.end());
+  Select(n);
 }
 
 void FieldLoop::Visit(int n) {

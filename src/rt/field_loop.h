@@ -39,6 +39,10 @@ class FieldLoop {
   // Chooses where the next wait happens; a field joins the history when a
   // wait reaches it.
   void Select(int n);
+  // Puts the user back into `n` as though Esc had led there: the visits
+  // after its last one are forgotten, so Esc and Up from it go where they
+  // went before. A field not yet visited is simply selected.
+  void SendBack(int n);
   int selected() const { return selected_; }
   int field_last_worked() const { return last_worked_; }
 

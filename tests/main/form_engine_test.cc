@@ -85,6 +85,20 @@ TEST_F(FormEngineTest, DuplicateKeyPutsTheErrorOnTheMessageLineAndStays) {
   EXPECT_EQ(Numbers(), (std::vector<int64_t>{5, 6}));
 }
 
+// Sent back to the first field, Esc leaves and does not write again.
+TEST_F(FormEngineTest, EscAfterADuplicateKeyLeaves) {
+  AddInvoice(5, "Lamp");
+  for (const char* keys : {"5{Enter}Thing{Enter}{Esc}", "5{Enter}Thing{CtrlEnter}{Esc}"}) {
+    EXPECT_TRUE(Run(velm::kAdd, keys)) << keys;
+    EXPECT_EQ(term.keys_left(), 0u) << keys;
+    EXPECT_EQ(velm::ACTION, velm::kAdd) << keys;
+  }
+  // Stayed after its step: Esc leaves the first field too.
+  step = FieldStep::kStay;
+  EXPECT_TRUE(Run(velm::kAdd, "13{Enter}{Esc}"));
+  EXPECT_EQ(Numbers(), (std::vector<int64_t>{5}));
+}
+
 TEST_F(FormEngineTest, DuplicateKeyOnAChangeKeepsTheRecord) {
   AddInvoice(5, "Lamp");
   const int64_t pos = AddInvoice(6, "Vase");

@@ -127,6 +127,42 @@ TEST_F(EntryFieldTest, PatternCursorSkipsLiterals) {
   Type("1555{Bksp}{Bksp}44{Enter}");
   f.Run();
   EXPECT_EQ(tele, "1 (544)    -    ");
+  // End goes just past the last digit typed, not past the trailing literals.
+  tele.assign(16, ' ');
+  Type("1555{Home}{End}1234567{Enter}");
+  f.Run();
+  EXPECT_EQ(tele, "1 (555) 123-4567");
+  tele.assign(16, ' ');
+  Type("{End}1{Enter}");
+  f.Run();
+  EXPECT_EQ(tele, "1 (   )    -    ");
+}
+
+// Left-justifying moves what was typed into the first "#" places; the
+// pattern's own characters stay where they are.
+TEST_F(EntryFieldTest, LeftJustifiedPatternKeepsItsLiterals) {
+  const struct {
+    const char* script;
+    const char* stored;
+    int beeps;
+  } cases[] = {
+      {"{Enter}", "                ", 0},
+      {"15551234567{Enter}", "1 (555) 123-4567", 0},
+      {"{Right}5551234567{Enter}", "5 (551) 234-567 ", 0},
+      {"{Right}{Right}555{Enter}", "5 (55 )    -    ", 0},
+      {"1{Right}23{Enter}", "1 ( 23)    -    ", 0},  // only leading blanks go
+      {"1x{Enter}", "1 (   )    -    ", 1},
+  };
+  for (const auto& c : cases) {
+    std::string tele(16, ' ');
+    EntryField f(1, 1, Pic("# (###) ###-####"), BindText(&tele), {.left_justified = true});
+    const size_t beeps_before = beeps.size();
+    Type(c.script);
+    EXPECT_EQ(f.Run().kind, Ending::kForward) << c.script;
+    EXPECT_EQ(tele, c.stored) << c.script;
+    EXPECT_EQ(Row(1).substr(0, 16), c.stored) << c.script;
+    EXPECT_EQ(static_cast<int>(beeps.size() - beeps_before), c.beeps) << c.script;
+  }
 }
 
 TEST_F(EntryFieldTest, UpAndEscLeaveOrRestore) {
@@ -179,6 +215,17 @@ TEST_F(EntryFieldTest, AlertedVisitResumesAndUpdateTakesWhatIsShown) {
   Type("c{Esc}{Enter}");  // the visit goes on where it was
   EXPECT_EQ(f.Run().kind, Ending::kForward);
   EXPECT_EQ(var, "ab    ") << "Esc restored the value the visit started from";
+}
+
+// Ctrl+Enter takes each field as Enter would complete it.
+TEST_F(EntryFieldTest, UpdateLeftJustifiesToo) {
+  Alert(kCtrlEnter);
+  std::string var(6, ' ');
+  EntryField f(1, 1, Picture::String(6), BindText(&var), {.left_justified = true});
+  Type("  ab{CtrlEnter}");
+  EXPECT_EQ(f.Run().kind, Ending::kAlerted);
+  f.Update();
+  EXPECT_EQ(var, "ab    ");
 }
 
 TEST_F(EntryFieldTest, MaskedShowsMaskCharacters) {

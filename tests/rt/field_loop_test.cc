@@ -79,6 +79,31 @@ TEST_F(FieldLoopTest, UpSkipsFieldsNotVisited) {
   EXPECT_EQ(loop.field_last_worked(), 4);
 }
 
+// The save marker was reached and the write failed: the user is sent back to
+// the first data field, from which Esc must leave and not reach the marker.
+TEST_F(FieldLoopTest, SendBackForgetsTheVisitsAfterTheField) {
+  struct Case {
+    const char* name;
+    int back_to;
+    const char* script;
+    const char* trace;
+  } cases[] = {
+      {"Esc from the first field", 2, "{Esc}", "2b 1r< "},
+      {"Up from the first field stays", 2, "{Up}{Esc}", "2b 2b 1r< "},
+      {"Esc from a later field", 3, "{Esc}{Esc}", "3b 2b 1r< "},
+      {"a field not visited is selected", 6, "{Up}{Esc}", "6b 4b "},
+  };
+  for (const Case& c : cases) {
+    loop.Start(1);
+    loop.Select(2);
+    Type("{Enter}{Enter}{Enter}");
+    ASSERT_EQ(Drive(4), "2f 3f 4f 5r ") << c.name;
+    loop.SendBack(c.back_to);
+    Type(c.script);
+    EXPECT_EQ(Drive(3), c.trace) << c.name;
+  }
+}
+
 TEST_F(FieldLoopTest, DeletePromptEnteredFromStartAsksAgainOnUp) {
   loop.Start(1);
   loop.Select(6);
