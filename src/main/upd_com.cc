@@ -116,7 +116,7 @@ void UPD_COM() {
       ACTION = kNoAction;
       return;
     }
-    loop.Select(kPort);
+    loop.SendBack(kPort);  // a failed write puts the user back, as Esc would
   }
 }
 

@@ -167,17 +167,11 @@ Ending EntryField::Visit() {
 // was typed; in a pattern that is the text of its "#" places, refilled in
 // order around the literals, which never move.
 std::string EntryField::Justified() const {
-  if (!attributes_.left_justified) return buffer_;
-  if (!Pattern()) return LeftAligned(buffer_, Width());
-  std::string typed;
-  for (int i = 0; i < Width(); ++i)
-    if (!picture_.IsLiteral(i)) typed += buffer_[static_cast<size_t>(i)];
-  typed = LeftAligned(typed, static_cast<int>(typed.size()));
-  std::string out = buffer_;
-  size_t next = 0;
-  for (int i = 0; i < Width(); ++i)
-    if (!picture_.IsLiteral(i)) out[static_cast<size_t>(i)] = typed[next++];
-  return out;
+  // A pattern's places mean what they mean where they stand (the first place
+  // of a telephone number is its long-distance digit): moving the typed
+  // digits up would change the number, so a pattern keeps them in place.
+  if (!attributes_.left_justified || Pattern()) return buffer_;
+  return LeftAligned(buffer_, Width());
 }
 
 bool EntryField::Complete() {

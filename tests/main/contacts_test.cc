@@ -193,11 +193,11 @@ TEST_F(ContactForm, AddBuildsNameBusinessAndDialText) {
        "Brown, Al", "Acme Coins", "0 (800) 555-1212", " (800) 555-1212", "Springfield"},
       {"Gray{CtrlEnter}{Esc}", "Gray,", "Gray,", "", "", "SPRINGFIELD"},
       // Telephone and fax completed empty; a number typed after a blank first
-      // place moves up into it, around the pattern's characters.
+      // place stays where it was typed.
       {"White{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{CtrlEnter}{Esc}", "White,", "White,", "",
        "", "SPRINGFIELD"},
       {"Black{Enter}{Enter}{Enter}{Enter}{Right}5551212{Enter}{CtrlEnter}{Esc}", "Black,",
-       "Black,", "5 (551) 212-", "5 (551) 212-", "SPRINGFIELD"},
+       "Black,", "  (555) 121-2", "  (555) 121-2", "SPRINGFIELD"},
   };
   for (const auto& c : cases) {
     data::CONTACT.Clear();

@@ -140,7 +140,7 @@ TEST_F(EntryFieldTest, PatternCursorSkipsLiterals) {
 
 // Left-justifying moves what was typed into the first "#" places; the
 // pattern's own characters stay where they are.
-TEST_F(EntryFieldTest, LeftJustifiedPatternKeepsItsLiterals) {
+TEST_F(EntryFieldTest, LeftJustifiedPatternKeepsItsPlacesAndLiterals) {
   const struct {
     const char* script;
     const char* stored;
@@ -148,9 +148,8 @@ TEST_F(EntryFieldTest, LeftJustifiedPatternKeepsItsLiterals) {
   } cases[] = {
       {"{Enter}", "                ", 0},
       {"15551234567{Enter}", "1 (555) 123-4567", 0},
-      {"{Right}5551234567{Enter}", "5 (551) 234-567 ", 0},
-      {"{Right}{Right}555{Enter}", "5 (55 )    -    ", 0},
-      {"1{Right}23{Enter}", "1 ( 23)    -    ", 0},  // only leading blanks go
+      {"{Right}5551234567{Enter}", "  (555) 123-4567", 0},  // no long-distance digit
+      {"1{Right}23{Enter}", "1 ( 23)    -    ", 0},
       {"1x{Enter}", "1 (   )    -    ", 1},
   };
   for (const auto& c : cases) {
