@@ -29,6 +29,41 @@ rt::Picture PictureOf(const FormField& f) {
   return p;
 }
 
+// A choice field that also shows its variable at its own place, as it is
+// when shown and after each visit.
+class FormChoice : public rt::ChoiceField {
+ public:
+  explicit FormChoice(const FormField& f)
+      : ChoiceField(f.choices, f.bind(), f.choice_colours),
+        value_(f.bind()), row_(f.row), col_(f.col), width_(f.width), attr_(f.attr) {}
+  void Display() override {
+    ChoiceField::Display();
+    ShowValue();
+  }
+  rt::Ending Run() override {
+    const rt::Ending ending = ChoiceField::Run();
+    ShowValue();
+    return ending;
+  }
+
+ private:
+  void ShowValue() {
+    if (width_ <= 0) return;
+    const std::string text = Fit(value_->Get().text, width_);
+    if (attr_ != 0) rt::Show(row_, col_, text, attr_);
+    else rt::Show(row_, col_, text);
+  }
+
+  std::unique_ptr<rt::Binding> value_;
+  int row_, col_, width_;
+  uint8_t attr_;
+};
+
+std::unique_ptr<rt::Field> MakeField(const FormField& f) {
+  if (!f.choices.empty()) return std::make_unique<FormChoice>(f);
+  return std::make_unique<rt::EntryField>(f.row, f.col, PictureOf(f), f.bind(), f.attributes, f.attr);
+}
+
 // The first lines of the memo in its area, in the area's colours, and the
 // window of MEMO_STATE over it.
 void PreviewMemo(const FormMemo& m) {
@@ -101,9 +136,7 @@ void Form::Run() {
 
 void Form::Build() {
   loop_.Add(std::make_unique<rt::MarkerField>());  // START_FIELD
-  for (const FormField& f : def_.fields)
-    last_ = loop_.Add(std::make_unique<rt::EntryField>(f.row, f.col, PictureOf(f), f.bind(),
-                                                       f.attributes, f.attr));
+  for (const FormField& f : def_.fields) last_ = loop_.Add(MakeField(f));
   save_ = loop_.Add(std::make_unique<rt::MarkerField>());
   delete_ = loop_.Add(std::make_unique<rt::PauseField>(def_.delete_row, def_.delete_col, ""));
 }

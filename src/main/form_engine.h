@@ -1,6 +1,6 @@
 // The edit form: a record's fields over the record buffer of one keyed file,
-// with completion steps, the Ctrl+Enter run, the memo field, the write with
-// its errors and the delete prompt. Every form is a FormDef.
+// with completion steps, choice fields, the Ctrl+Enter run, the memo field,
+// the write with its errors and the delete prompt. Every form is a FormDef.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "main/table_engine.h"
 #include "rt/display.h"
 #include "rt/field.h"
+#include "rt/field_choice.h"
 #include "rt/field_entry.h"
 #include "rt/keyed_file.h"
 
@@ -25,6 +26,11 @@ enum class FieldStep {
   kCancel,  // leave the form without writing
 };
 
+// An entry field, or a choice field when `choices` is not empty: then the
+// variable shows at (row, col) in `width` characters and the user moves the
+// highlight between the choices (Left, Right, Home, End, a first letter);
+// Enter or Down takes it, Up goes back, and a Ctrl+Enter run completes it
+// with its highlight.
 struct FormField {
   int row = 0, col = 0;       // in the form's window
   std::string picture;        // a picture text, or empty for `width` characters
@@ -34,6 +40,8 @@ struct FormField {
   uint8_t attr = 0;  // 0: the window's colours
   std::function<FieldStep()> on_complete = {};
   bool memo = false;  // the stand-in of the memo: completing it opens the editor
+  std::vector<rt::ChoiceEntry> choices = {};
+  rt::ChoiceColours choice_colours = {};
 };
 
 // A key the form alerts beyond F1: what the current field shows is taken,

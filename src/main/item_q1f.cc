@@ -2,9 +2,13 @@
 
 #include "data/layouts.h"
 #include "main/device.h"
+#include "main/form_engine.h"
 #include "main/globals.h"
+#include "main/help.h"
+#include "main/item_lkup.h"
 #include "rt/beep.h"
 #include "rt/clock.h"
+#include "rt/idle.h"
 #include "rt/picture.h"
 
 namespace velm {
@@ -90,7 +94,132 @@ class QueryReport : public rt::ReportInstance {
   QueryItem item_;
 };
 
+// The query form: its window, texts and fields.
+constexpr uint8_t kFormAttr = rt::Attr(rt::kLightGrey, rt::kBlack);
+constexpr int kLabelCol = 3;
+constexpr int kEntryCol = 36;
+constexpr int64_t kHighestPrice = 99999999;  // 999,999.99 in cents
+
+rt::WindowSpec QueryWindow() {
+  return {.rows = 23, .cols = 80, .row = 3, .col = 1, .attr = kFormAttr, .frame = rt::Frame::kDouble};
+}
+
+void PaintQueryForm() {
+  rt::Show(1, 5, "Q U E R Y");
+  rt::Show(2, kEntryCol, "FILTER");
+  rt::Show(2, 63, "OPERATOR");
+  rt::Show(3, kLabelCol, "Enter Item query string.........");
+  rt::Show(5, kLabelCol, "Enter Description string........");
+  for (int row : {3, 5}) {
+    rt::Show(row, 63, "[");
+    rt::Show(row, 66, "]");
+  }
+  rt::Show(7, kLabelCol, "Enter Sell Price range..........");
+  rt::Show(7, 47, "to");
+  rt::Show(9, kLabelCol, "Enter Year range................");
+  rt::Show(9, 47, "to");
+  rt::Show(11, kLabelCol, "Send query results to...........");
+  rt::Show(11, 49, "(");
+  rt::Show(11, 67, ")");
+  rt::Show(12, kLabelCol, "send results of query to");
+  rt::Show(12, 49, "(printer, screen, or disk file)");
+  rt::Show(15, kLabelCol, std::string(76, '-'));
+  rt::Show(15, 33, "F2 = Run Query ");
+  rt::Show(17, kLabelCol, "Query Inventory on any combination of the following:");
+  rt::Show(18, kLabelCol, "Item, Customer, Sell Price, Year");
+  rt::Show(19, kLabelCol, "Operators:   * contains    = equal to    > greater than    << less than");
+  rt::Show(21, kLabelCol, "Use arrows to navigate entries........");
+  rt::Show(21, 42, "\x19");
+  rt::Show(21, 43, "= Next Field..");
+  rt::Show(21, 58, "\x18");
+  rt::Show(21, 59, "= Previous Field");
+  rt::Show(22, kLabelCol, "Ctrl+Enter = Save Query   F3 = Lookup Item    F1=Help    Ctrl+Esc = Cancel");
+}
+
+FormField ControlField(int row, int col, const rt::FieldDef& field) {
+  FormField f;
+  f.row = row;
+  f.col = col;
+  f.bind = [&field] { return BindRecordField(&data::VELM_CTL, field); };
+  return f;
+}
+
+FormField TextField(int row, const rt::FieldDef& field) {
+  FormField f = ControlField(row, kEntryCol, field);
+  f.width = 25;
+  return f;
+}
+
+FormField OperatorField(int row, const rt::FieldDef& field) {
+  FormField f = ControlField(row, 64, field);
+  f.width = 2;
+  f.choices = {{row, 69, "*"}, {row, 71, "="}, {row, 73, ">"}, {row, 75, "<"}};
+  return f;
+}
+
+FormField NumberField(int row, int col, const rt::FieldDef& field, const char* picture) {
+  FormField f = ControlField(row, col, field);
+  f.picture = picture;
+  return f;
+}
+
+FormField DeviceField() {
+  FormField f = ControlField(11, kEntryCol, data::ctl::DEVICE);
+  f.width = 12;
+  f.choices = {{11, 50, "PRN"}, {11, 54, "VIEW"}, {11, 59, "TEMP.TXT"}};
+  return f;
+}
+
+// A range end cleared to 0 comes back as its default at once.
+bool QueryDefaults() {
+  namespace ctl = data::ctl;
+  rt::KeyedFile& c = data::VELM_CTL;
+  if (c.GetNumber(ctl::PRICE_TO) < 100) c.SetNumber(ctl::PRICE_TO, kHighestPrice);
+  if (c.GetNumber(ctl::YEAR_FROM) < 1) c.SetNumber(ctl::YEAR_FROM, 1);
+  if (c.GetNumber(ctl::YEAR_TO) < 1) c.SetNumber(ctl::YEAR_TO, 2099);
+  return true;
+}
+
+FormDef DescribeQueryForm() {
+  namespace ctl = data::ctl;
+  FormDef d;
+  d.file = &data::VELM_CTL;
+  d.file_label = "VELM_CTL";
+  d.window = QueryWindow();
+  d.paint = PaintQueryForm;
+  d.idle = IdlePolicy::kOff;
+  d.fields = {TextField(3, ctl::ITEM_QUERY),
+              OperatorField(3, ctl::ITEM_OPER),
+              TextField(5, ctl::DESC_QUERY),
+              OperatorField(5, ctl::DESC_OPER),
+              NumberField(7, kEntryCol, ctl::PRICE_FROM, "###,###.##"),
+              NumberField(7, 49, ctl::PRICE_TO, "###,###.##"),
+              NumberField(9, kEntryCol, ctl::YEAR_FROM, "####"),
+              NumberField(9, 51, ctl::YEAR_TO, "####"),
+              DeviceField()};
+  d.keys = {{rt::F(2), VELM_Q1R}, {rt::F(3), ITEM_LKUP}};
+  d.help = HLP_QERY;
+  d.refresh = QueryDefaults;
+  return d;
+}
+
 }  // namespace
+
+void ITEM_Q1F() {
+  static const FormDef def = DescribeQueryForm();
+  SAVED_DEVICE = RPT_DEVICE;
+  if (!data::VELM_CTL.Get(1)) {
+    rt::Window window(QueryWindow());
+    rt::ShowCursor(false);
+    rt::SetIdleOff();
+    ACTION = kNoAction;
+    rt::Beep();
+    rt::Beep();
+    return;
+  }
+  ACTION = kChange;
+  RunForm(def);
+}
 
 ItemQuery QueryOfControlBuffer() {
   namespace ctl = data::ctl;

@@ -40,6 +40,15 @@ rt::Section QueryDetail(const QueryItem& item);
 rt::Section QueryTotals(int count, int64_t total_cents);
 constexpr int kQueryPageLength = 56;
 
+// The query form on control record 1, always with ACTION 2: the two texts
+// with their operators, the price and year ranges and the destination.
+// Ctrl+Enter, or completing the destination, saves the query; Ctrl+Esc and
+// Esc leave it unsaved in the buffer. F2 runs VELM_Q1R, F3 takes an item's
+// name from ITEM_LKUP, F1 shows HLP_QERY. When the record cannot be read it
+// beeps twice and returns with ACTION 0. SAVED_DEVICE holds the device in
+// force when it opened, also then.
+void ITEM_Q1F();
+
 // The query report (F2 in the form): prints the items matching the query in
 // the control record buffer (unsaved edits included) on its CTL:DEVICE,
 // which it leaves in RPT_DEVICE. Esc or Ctrl+Esc while it prints abandons

@@ -16,17 +16,11 @@ using velm::FormField;
 class FormEngineTest : public InventoryTest {
  protected:
   FormEngineTest() {
-    FormField number;
-    number.row = 5;
-    number.col = 10;
+    FormField number = InvoiceField(5, data::inv::INV_NO);
     number.picture = "########";
-    number.bind = [] { return velm::BindRecordField(&data::INVOICE, data::inv::INV_NO); };
     number.on_complete = [this] { return step; };
-    FormField item;
-    item.row = 6;
-    item.col = 10;
+    FormField item = InvoiceField(6, data::inv::ITEM);
     item.width = 30;
-    item.bind = [] { return velm::BindRecordField(&data::INVOICE, data::inv::ITEM); };
     item.attributes.required = true;
     def.file = &data::INVOICE;
     def.file_label = "INVOICE";
@@ -40,6 +34,15 @@ class FormEngineTest : public InventoryTest {
       helped_with = data::INVOICE.GetNumber(data::inv::INV_NO);
       velm::ACTION = 99;
     };
+  }
+
+  // A field of the invoice at column 10 of `row`.
+  static FormField InvoiceField(int row, const rt::FieldDef& field) {
+    FormField f;
+    f.row = row;
+    f.col = 10;
+    f.bind = [&field] { return velm::BindRecordField(&data::INVOICE, field); };
+    return f;
   }
 
   static int64_t AddInvoice(int64_t no, const std::string& item) {
@@ -178,6 +181,64 @@ TEST_F(FormEngineTest, HelpSeesWhatTheFieldShowsAndActionIsPutBack) {
   ASSERT_TRUE(Run(velm::kAdd, "42{F1}{CtrlEsc}"));
   EXPECT_EQ(helped_with, 42);
   EXPECT_EQ(velm::ACTION, velm::kAdd);
+}
+
+// The invoice status as a choice field after the item: the variable shown
+// at column 10, the four choices from column 20.
+class FormChoiceTest : public FormEngineTest {
+ protected:
+  FormChoiceTest() {
+    FormField stat = InvoiceField(7, data::inv::STAT);
+    stat.width = 6;
+    stat.choices = {{7, 20, "PAID"}, {7, 26, "LATE"}, {7, 32, "PARTL"}, {7, 38, "OPEN"}};
+    def.fields.push_back(stat);
+  }
+  static int64_t AddWithStatus(const char* stat) {
+    const int64_t pos = AddInvoice(3, "Lamp");
+    data::INVOICE.SetString(data::inv::STAT, stat);
+    EXPECT_TRUE(data::INVOICE.Put()) << data::INVOICE.error_text();
+    return pos;
+  }
+};
+
+TEST_F(FormChoiceTest, ChoiceStartsOnTheVariableAndTakesTheHighlight) {
+  const struct {
+    const char* keys;
+    const char* before;
+    const char* stat, *item;
+  } cases[] = {
+      {"{Enter}{Enter}{Enter}", "LATE", "LATE", "Lamp"},
+      {"{Enter}{Enter}{Enter}", "", "PAID", "Lamp"},  // no match: the first
+      {"{Enter}{Enter}{Right}{Down}", "PAID", "LATE", "Lamp"},
+      {"{Enter}{Enter}{End}{Left}{Enter}", "", "PARTL", "Lamp"},
+      {"{Enter}{Enter}{Right}{Right}{Right}{Right}{Enter}", "", "OPEN", "Lamp"},  // no wrap
+      {"{Enter}{Enter}o{Enter}", "LATE", "OPEN", "Lamp"},  // the typed first letter
+      {"{Enter}{Enter}{Right}{CtrlEnter}", "PAID", "LATE", "Lamp"},
+      {"{CtrlEnter}", "PARTL", "PARTL", "Lamp"},  // the run completes it as shown
+      // Up goes back to the item and drops the highlight moved.
+      {"{Enter}{Enter}{Right}{Up}{CtrlEnd}Vase{CtrlEnter}", "PAID", "PAID", "Vase"},
+  };
+  for (const auto& c : cases) {
+    const int64_t pos = AddWithStatus(c.before);
+    ASSERT_TRUE(Run(velm::kChange, c.keys, pos)) << c.keys;
+    EXPECT_EQ(velm::ACTION, velm::kNoAction) << c.keys;
+    ASSERT_TRUE(data::INVOICE.Get(pos));
+    EXPECT_EQ(data::INVOICE.GetString(data::inv::STAT), c.stat) << c.keys;
+    EXPECT_EQ(data::INVOICE.GetString(data::inv::ITEM), c.item) << c.keys;
+    data::INVOICE.Delete();
+  }
+}
+
+// While the highlight moves, the variable at its own place keeps the value
+// until the choice is taken.
+TEST_F(FormChoiceTest, VariableShowsAtItsPlace) {
+  const int64_t pos = AddWithStatus("PARTL");
+  EXPECT_FALSE(Run(velm::kChange, "{Enter}{Enter}{Right}", pos));
+  const rt::ScreenBuffer& shown = term.shown();
+  EXPECT_EQ(Shown(7).substr(9, 6), "PARTL ");
+  EXPECT_EQ(Shown(7).substr(19, 22), "PAID  LATE  PARTL OPEN") << Shown(7);
+  EXPECT_EQ(shown.at(7, 38).attr, rt::ChoiceColours{}.highlight);
+  EXPECT_EQ(shown.at(7, 32).attr, rt::ChoiceColours{}.normal);
 }
 
 }  // namespace

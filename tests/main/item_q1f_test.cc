@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/report/data_folder.h"
+#include "main/item_tbl.h"
+#include "rt/beep.h"
 
 namespace velm {
 namespace {
@@ -182,6 +184,202 @@ TEST_F(QueryReportTest, DevicesOfTheQuery) {
   ASSERT_EQ(jobs_.size(), 1u);
   EXPECT_NE(jobs_[0].find("QUERY RESULTS"), std::string::npos);
   EXPECT_EQ(RPT_DEVICE, "VELMS.DAT");
+}
+
+}  // namespace
+}  // namespace velm
+
+namespace velm {
+namespace {
+
+// The query form over the report test's items and three more bears that
+// the ranges leave out.
+class QueryFormTest : public QueryReportTest {
+ protected:
+  QueryFormTest() {
+    AddItem({"Bear, polar", "B-1", "", 1965, 1, 9000});
+    AddItem({"Bear rug", "B-2", "", 1930, 1, 60000});
+    AddItem({"bear bell", "B-3", "", 1930, 1, 1500});
+    Inventory().ITEM_Q1F = ITEM_Q1F;  // as wired; other fixtures clear the links
+  }
+  // Ctrl+Q in the inventory table, then the keys.
+  void QueryKeys(std::string_view keys) {
+    term.Type(rt::Ctrl('Q'));
+    Type(keys);
+  }
+  // `n` characters of the last shown screen from (row, col).
+  std::string Cells(int row, int col, int n) const {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += static_cast<char>(term.shown().at(row, col + i).ch);
+    return out;
+  }
+  // The item names of the report's detail lines.
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> names;
+    int dash_lines = 0;
+    for (const std::string& line : report_fixture::Lines(File("TEMP.TXT"))) {
+      if (line.starts_with(" ---")) ++dash_lines;
+      else if (dash_lines == 1) names.push_back(Clip(line.substr(1, 30)));
+    }
+    return names;
+  }
+  static std::string Clip(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  }
+  static std::string SavedQuery() {
+    EXPECT_TRUE(data::VELM_CTL.Get(1));
+    return Clip(data::VELM_CTL.GetString(data::ctl::ITEM_QUERY));
+  }
+};
+
+// Keys typed into the form and the item text saved in control record 1.
+struct KeysCase {
+  const char* keys;
+  const char* saved;
+};
+
+struct FormQuery {
+  const char *item, *oper, *desc, *desc_oper, *price_from, *price_to, *year_from, *year_to;
+  std::vector<std::string> listed;
+};
+
+// Typed into the form field by field, run with F2 to TEMP.TXT, left with
+// Ctrl+Esc once the report is done (a key waiting while it prints is the
+// report's); an operator is chosen by its character.
+std::string KeysOf(const FormQuery& q) {
+  std::string keys = std::string(q.item) + "{Enter}" + q.oper + "{Enter}" + q.desc + "{Enter}" +
+                     q.desc_oper + "{Enter}";
+  for (const char* n : {q.price_from, q.price_to, q.year_from, q.year_to})
+    keys += std::string("{CtrlEnd}") + n + "{Enter}";
+  return keys + "T{F2}{+100}{CtrlEsc}";
+}
+
+TEST_F(QueryFormTest, TypedQueryRunsToTempTxt) {
+  const FormQuery cases[] = {
+      {"bear", "*", "", "", "20.00", "500.00", "1900", "1960", {"bear cub", "Teddy Bear"}},
+      {"teddy bear", "=", "", "", "", "", "", "", {"Teddy Bear"}},
+      {"t", ">", "", "", "", "", "", "", {"Teddy Bear", "Tin Robot"}},
+      {"bear r", "<", "", "", "", "", "", "", {"bear bell", "bear cub"}},
+      {"", "", "mohair", "*", "", "", "", "", {"Teddy Bear"}},
+      {"", "", "", "", "300.00", "", "", "", {"Bear rug", "Doll", "Teddy Bear", "Tin Robot"}},
+      {"", "", "", "", "", "", "1950", "1960", {"bear cub", "Tin Robot"}},
+      // Cleared range ends count as their defaults; the year-0 marble never shows.
+      {"", "", "", "", "", "", "", "",
+       {"bear bell", "bear cub", "Bear rug", "Bear, polar", "Doll", "Teddy Bear", "Tin Robot"}},
+  };
+  for (const FormQuery& c : cases) {
+    Type(KeysOf(c));
+    ITEM_Q1F();
+    EXPECT_EQ(Listed(), c.listed) << KeysOf(c);
+    EXPECT_EQ(RPT_DEVICE, "TEMP.TXT");
+  }
+  EXPECT_EQ(SavedQuery(), "") << "Ctrl+Esc saved nothing";
+  Type(KeysOf(cases[0]));
+  ITEM_Q1F();
+  report_fixture::ExpectSameAsFixture(File("TEMP.TXT"), "query_bears.txt");
+}
+
+// A run uses the query as typed; afterwards the form shows the saved one.
+TEST_F(QueryFormTest, AfterARunTheFormShowsTheSavedQuery) {
+  EditControl(1, [](rt::KeyedFile& c) {
+    c.SetString(data::ctl::ITEM_QUERY, "doll");
+    c.SetString(data::ctl::ITEM_OPER, "=");
+    c.SetString(data::ctl::DEVICE, "TEMP.TXT");
+  });
+  Type("{CtrlEnd}bear{F2}");
+  EXPECT_THROW(ITEM_Q1F(), rt::HeadlessTerminal::ScriptEnded);
+  EXPECT_EQ(Listed(), std::vector<std::string>{});
+  EXPECT_EQ(Cells(5, 36, 6), "doll  ");
+  EXPECT_EQ(data::VELM_CTL.GetString(data::ctl::ITEM_QUERY).substr(0, 4), "doll");
+}
+
+// Ctrl+Enter, or completing the destination, saves the query for the
+// next Ctrl+Q in the table; Ctrl+Esc does not.
+TEST_F(QueryFormTest, SavedQueryComesBackOnTheNextCtrlQ) {
+  const KeysCase cases[] = {
+      {"bear{Enter}={Enter}{CtrlEnter}{Esc}", "bear"},
+      {"bear{Enter}={Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Esc}", "bear"},
+      {"bear{Enter}={Enter}{CtrlEsc}{Esc}", ""},
+  };
+  for (const auto& c : cases) {
+    EditControl(1, [](rt::KeyedFile& f) {
+      f.SetString(data::ctl::ITEM_QUERY, "");
+      f.SetString(data::ctl::ITEM_OPER, "");
+    });
+    QueryKeys(c.keys);
+    ITEM_TBL();
+    EXPECT_EQ(SavedQuery(), c.saved) << c.keys;
+    QueryKeys("");
+    EXPECT_THROW(ITEM_TBL(), rt::HeadlessTerminal::ScriptEnded);
+    EXPECT_EQ(Clip(Cells(5, 36, 25)), c.saved) << c.keys;
+    EXPECT_EQ(Cells(5, 64, 1), *c.saved ? "=" : " ") << c.keys;
+  }
+}
+
+TEST_F(QueryFormTest, RangeEndsClearedComeBackAsDefaults) {
+  EditControl(1, [](rt::KeyedFile& c) {
+    c.SetNumber(data::ctl::PRICE_TO, 50000);
+    c.SetNumber(data::ctl::YEAR_FROM, 1900);
+    c.SetNumber(data::ctl::YEAR_TO, 1950);
+  });
+  Type("{Enter}{Enter}{Enter}{Enter}{Enter}{CtrlEnd}{Enter}{CtrlEnd}{Enter}{CtrlEnd}{Enter}");
+  EXPECT_THROW(ITEM_Q1F(), rt::HeadlessTerminal::ScriptEnded);
+  EXPECT_EQ(Cells(9, 49, 10), "999,999.99");
+  EXPECT_EQ(Cells(11, 36, 4), "   1");
+  EXPECT_EQ(Cells(11, 51, 4), "2099");
+}
+
+// The destination starts on control record 1's device, not on record 3's
+// default nor the device in use; whatever the query did, the table puts the
+// device in use back when the form returns.
+TEST_F(QueryFormTest, DestinationStartsOnTheSavedDeviceAndTheDeviceInUseStays) {
+  EditControl(1, [](rt::KeyedFile& c) { c.SetString(data::ctl::DEVICE, "VIEW"); });
+  EditControl(3, [](rt::KeyedFile& c) { c.SetString(data::ctl::DEVICE, "TEMP.TXT"); });
+  RPT_DEVICE = "PRN";
+  EXPECT_THROW(ITEM_Q1F(), rt::HeadlessTerminal::ScriptEnded);
+  EXPECT_EQ(Cells(13, 36, 4), "VIEW");
+  EXPECT_EQ(term.shown().at(13, 54).attr, rt::ChoiceColours{}.highlight);
+  EXPECT_EQ(term.shown().at(13, 50).attr, rt::ChoiceColours{}.normal);
+
+  for (const char* keys : {"{F2}{+100}{Esc}{Esc}", "{F2}{+100}{CtrlEsc}{Esc}", "{F2}{+100}{CtrlEnter}{Esc}"}) {
+    runner_.runs.clear();
+    RPT_DEVICE = "PRN";
+    QueryKeys(keys);
+    ITEM_TBL();
+    EXPECT_EQ(runner_.runs.size(), 1u) << "the query ran to VIEW: " << keys;
+    EXPECT_EQ(RPT_DEVICE, "PRN") << keys;
+    EXPECT_EQ(SAVED_DEVICE, "PRN") << keys;
+  }
+}
+
+// F3 takes the item chosen in ITEM_LKUP into the item text; Esc there
+// keeps what the field showed.
+TEST_F(QueryFormTest, F3TakesTheItemChosenInTheLookup) {
+  const KeysCase cases[] = {
+      {"{F3}{Down}{Enter}{CtrlEnter}", "bear cub"},
+      {"{CtrlEnd}te{F3}{Down}{Esc}{CtrlEnter}", "te"},
+      {"{Enter}{F3}{End}{Enter}{CtrlEnter}", "Tin Robot"},  // from the operator field too
+  };
+  for (const auto& c : cases) {
+    Type(c.keys);
+    ITEM_Q1F();
+    EXPECT_EQ(ACTION, kNoAction) << c.keys;
+    EXPECT_EQ(SavedQuery(), c.saved) << c.keys;
+  }
+}
+
+TEST_F(QueryFormTest, MissingControlRecordBeepsTwice) {
+  ASSERT_TRUE(data::VELM_CTL.Get(1));
+  ASSERT_TRUE(data::VELM_CTL.Delete());
+  RPT_DEVICE = "VIEW";
+  SAVED_DEVICE = "PRN";
+  ACTION = kChange;
+  ITEM_Q1F();
+  EXPECT_EQ(ACTION, kNoAction);
+  EXPECT_EQ(SAVED_DEVICE, "VIEW");
+  const rt_test::BeepHeard beep{rt::kDefaultBeepTone, rt::kDefaultBeepHundredths};
+  EXPECT_EQ(beeps, (std::vector<rt_test::BeepHeard>{beep, beep}));
 }
 
 }  // namespace
