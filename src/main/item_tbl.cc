@@ -2,7 +2,6 @@
 
 #include "data/layouts.h"
 #include "main/globals.h"
-#include "main/item_q1f.h"
 #include "main/table_engine.h"
 #include "main/upd_itm.h"
 #include "rt/picture.h"
@@ -158,11 +157,7 @@ void ITEM_TBL() {
 ItemTotals ItemTableTotals() { return T().sums; }
 
 InventoryLinks& Inventory() {
-  static InventoryLinks links = [] {
-    InventoryLinks l;
-    l.ITEM_Q1F = ITEM_Q1F;
-    return l;
-  }();
+  static InventoryLinks links;
   return links;
 }
 

@@ -3,6 +3,7 @@
 #include "data/g_openfiles.h"
 #include "main/bus_lkup.h"
 #include "main/help.h"
+#include "main/item_q1f.h"
 #include "main/item_tbl.h"
 #include "main/main_menu.h"
 #include "memo/memo_editor.h"
@@ -35,6 +36,7 @@ void LinkProcedures() {
   Inventory().HLP_TBL = HLP_TBL;
   Inventory().HLP_FRM = HLP_FRM;
   Inventory().BUS_LKUP = BUS_LKUP;
+  Inventory().ITEM_Q1F = ITEM_Q1F;
   memo::SetMemoHelp(HLP_MEMO);
 }
 

@@ -133,12 +133,9 @@ class ContactForm : public rt_test::HeadlessTest {
     rt::SetBlankerMinutes(0);  // the screen stays as the last wait showed it
   }
   ~ContactForm() override {
-    for (rt::KeyedFile* f : {&data::CONTACT, &data::VELMS}) f->Close();
+    for (rt::KeyedFile* f : {&data::CONTACT, &data::VELMS}) f->SetFolder("");  // closes it too
     Inventory() = {};
     rt::SetBlankerMinutes(20);
-    // A script that ran out ends every later poll of the terminal, the
-    // fixture's own flush of the keys included.
-    rt::InstallTerminal(nullptr);
     unsetenv("VELM_CONFIG");
     rt::ReloadSettings();
   }

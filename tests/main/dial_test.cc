@@ -161,8 +161,7 @@ class DialFromTable : public rt_test::HeadlessTest {
   }
   ~DialFromTable() override {
     pty_.TearDown();
-    for (rt::KeyedFile* f : {&data::CONTACT, &data::VELM_CTL}) f->Close();
-    rt::InstallTerminal(nullptr);  // a script that ran out ends every later poll
+    for (rt::KeyedFile* f : {&data::CONTACT, &data::VELM_CTL}) f->SetFolder("");  // closes it too
     unsetenv("VELM_CONFIG");
     rt::ReloadSettings();
   }

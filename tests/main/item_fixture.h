@@ -33,7 +33,7 @@ class InventoryTest : public rt_test::HeadlessTest {
     velm::Inventory() = {};
   }
   ~InventoryTest() override {
-    for (rt::KeyedFile* f : Files()) f->Close();
+    for (rt::KeyedFile* f : Files()) f->SetFolder("");  // closes it too
     velm::Inventory() = {};
     std::filesystem::remove_all(dir_);
   }

@@ -200,7 +200,7 @@ class QueryFormTest : public QueryReportTest {
     AddItem({"Bear, polar", "B-1", "", 1965, 1, 9000});
     AddItem({"Bear rug", "B-2", "", 1930, 1, 60000});
     AddItem({"bear bell", "B-3", "", 1930, 1, 1500});
-    Inventory().ITEM_Q1F = ITEM_Q1F;  // as wired; other fixtures clear the links
+    Inventory().ITEM_Q1F = ITEM_Q1F;  // as the program links it at start
   }
   // Ctrl+Q in the inventory table, then the keys.
   void QueryKeys(std::string_view keys) {
