@@ -103,17 +103,11 @@ FieldStep StateDone() {
   return FieldStep::kNext;
 }
 
+// Every field of the form is left-justified when completed.
 FormField Field(int row, int col, const rt::FieldDef& f, std::string picture = "",
                 rt::EntryAttributes attributes = {}) {
-  FormField ff;
-  ff.row = row;
-  ff.col = col;
-  ff.picture = std::move(picture);
-  ff.width = f.size;
-  ff.bind = [&f] { return BindRecordField(&C(), f); };
-  ff.attributes = attributes;
-  ff.attributes.left_justified = true;
-  return ff;
+  attributes.left_justified = true;
+  return RecordField(&C(), row, col, f, std::move(picture), attributes);
 }
 
 std::vector<FormField> Fields() {

@@ -311,4 +311,16 @@ std::unique_ptr<rt::Binding> BindRecordField(rt::KeyedFile* file, const rt::Fiel
       [file, f](const rt::PictureValue& v) { file->SetRounded(*f, v.number, v.decimals); });
 }
 
+FormField RecordField(rt::KeyedFile* file, int row, int col, const rt::FieldDef& field,
+                      std::string picture, rt::EntryAttributes attributes) {
+  FormField ff;
+  ff.row = row;
+  ff.col = col;
+  ff.picture = std::move(picture);
+  ff.width = field.size;
+  ff.bind = [file, &field] { return BindRecordField(file, field); };
+  ff.attributes = attributes;
+  return ff;
+}
+
 }  // namespace velm

@@ -90,4 +90,9 @@ void RunForm(const FormDef& def);
 // bytes, numbers scaled by the field's places (dates and times as numbers).
 std::unique_ptr<rt::Binding> BindRecordField(rt::KeyedFile* file, const rt::FieldDef& field);
 
+// A form field at (row, col) on a record field of `file`, as wide as the
+// record field unless a picture says otherwise.
+FormField RecordField(rt::KeyedFile* file, int row, int col, const rt::FieldDef& field,
+                      std::string picture = "", rt::EntryAttributes attributes = {});
+
 }  // namespace velm

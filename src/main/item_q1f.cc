@@ -136,36 +136,18 @@ void PaintQueryForm() {
   rt::Show(22, kLabelCol, "Ctrl+Enter = Save Query   F3 = Lookup Item    F1=Help    Ctrl+Esc = Cancel");
 }
 
-FormField ControlField(int row, int col, const rt::FieldDef& field) {
-  FormField f;
-  f.row = row;
-  f.col = col;
-  f.bind = [&field] { return BindRecordField(&data::VELM_CTL, field); };
-  return f;
-}
-
-FormField TextField(int row, const rt::FieldDef& field) {
-  FormField f = ControlField(row, kEntryCol, field);
-  f.width = 25;
-  return f;
+FormField ControlField(int row, int col, const rt::FieldDef& field, const char* picture = "") {
+  return RecordField(&data::VELM_CTL, row, col, field, picture);
 }
 
 FormField OperatorField(int row, const rt::FieldDef& field) {
   FormField f = ControlField(row, 64, field);
-  f.width = 2;
   f.choices = {{row, 69, "*"}, {row, 71, "="}, {row, 73, ">"}, {row, 75, "<"}};
-  return f;
-}
-
-FormField NumberField(int row, int col, const rt::FieldDef& field, const char* picture) {
-  FormField f = ControlField(row, col, field);
-  f.picture = picture;
   return f;
 }
 
 FormField DeviceField() {
   FormField f = ControlField(11, kEntryCol, data::ctl::DEVICE);
-  f.width = 12;
   f.choices = {{11, 50, "PRN"}, {11, 54, "VIEW"}, {11, 59, "TEMP.TXT"}};
   return f;
 }
@@ -188,14 +170,14 @@ FormDef DescribeQueryForm() {
   d.window = QueryWindow();
   d.paint = PaintQueryForm;
   d.idle = IdlePolicy::kOff;
-  d.fields = {TextField(3, ctl::ITEM_QUERY),
+  d.fields = {ControlField(3, kEntryCol, ctl::ITEM_QUERY),
               OperatorField(3, ctl::ITEM_OPER),
-              TextField(5, ctl::DESC_QUERY),
+              ControlField(5, kEntryCol, ctl::DESC_QUERY),
               OperatorField(5, ctl::DESC_OPER),
-              NumberField(7, kEntryCol, ctl::PRICE_FROM, "###,###.##"),
-              NumberField(7, 49, ctl::PRICE_TO, "###,###.##"),
-              NumberField(9, kEntryCol, ctl::YEAR_FROM, "####"),
-              NumberField(9, 51, ctl::YEAR_TO, "####"),
+              ControlField(7, kEntryCol, ctl::PRICE_FROM, "###,###.##"),
+              ControlField(7, 49, ctl::PRICE_TO, "###,###.##"),
+              ControlField(9, kEntryCol, ctl::YEAR_FROM, "####"),
+              ControlField(9, 51, ctl::YEAR_TO, "####"),
               DeviceField()};
   d.keys = {{rt::F(2), VELM_Q1R}, {rt::F(3), ITEM_LKUP}};
   d.help = HLP_QERY;

@@ -48,14 +48,7 @@ FieldStep PurchasedFrom() {
 
 FormField Field(int row, int col, const rt::FieldDef& f, std::string picture,
                 rt::EntryAttributes attributes = {}) {
-  FormField ff;
-  ff.row = row;
-  ff.col = col;
-  ff.picture = std::move(picture);
-  ff.width = f.size;
-  ff.bind = [&f] { return BindRecordField(&V(), f); };
-  ff.attributes = attributes;
-  return ff;
+  return RecordField(&V(), row, col, f, std::move(picture), attributes);
 }
 
 std::vector<FormField> Fields() {
