@@ -149,19 +149,6 @@ class ContactForm : public rt_test::HeadlessTest {
     EXPECT_TRUE(c.Add()) << c.error_text();
   }
 
-  // Runs `procedure` on the typed keys; true when it returned before the
-  // keys ran out. Once they have run out, the test is over.
-  template <typename F>
-  bool RunOn(std::string_view keys, F procedure) {
-    Type(keys);
-    try {
-      procedure();
-    } catch (const rt::HeadlessTerminal::ScriptEnded&) {
-      return false;
-    }
-    return true;
-  }
-
   // The screen rows 5-22 of a table as text, as last shown.
   std::string Rows(int from, int to) const {
     std::string text;

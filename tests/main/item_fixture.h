@@ -66,19 +66,6 @@ class InventoryTest : public rt_test::HeadlessTest {
     return t;
   }
 
-  // Runs `procedure` on the typed keys; true when it returned before the
-  // keys ran out (false: it was still waiting when they did).
-  template <typename F>
-  bool RunOn(std::string_view keys, F procedure) {
-    Type(keys);
-    try {
-      procedure();
-    } catch (const rt::HeadlessTerminal::ScriptEnded&) {
-      return false;
-    }
-    return true;
-  }
-
   // What the screen showed at the last wait, row by row.
   std::string Shown(int row) const { return ShownRow(row); }
 

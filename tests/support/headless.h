@@ -43,6 +43,19 @@ class HeadlessTest : public ::testing::Test {
   // F1-F12; "{+500}" makes the next key come 500 ms later.
   void Type(std::string_view script);
 
+  // Runs `procedure` on the typed keys; true when it returned before the
+  // keys ran out (false: it was still waiting when they did).
+  template <typename F>
+  bool RunOn(std::string_view keys, F procedure) {
+    Type(keys);
+    try {
+      procedure();
+    } catch (const rt::HeadlessTerminal::ScriptEnded&) {
+      return false;
+    }
+    return true;
+  }
+
   // A screen row as text (UTF-8), as the terminal was last shown it.
   std::string ShownRow(int row) const { return term.shown().RowText(row); }
   // The buffer's row, shown or not.
