@@ -28,9 +28,7 @@ class ContactsE2e : public MainProgramE2e {
     tmux_->SendKeys({"C-End"});
     tmux_->SendText(business);
     tmux_->SendBytes("\n");
-    ASSERT_TRUE(WaitCursor(17, 15)) << Cursor() << "\n" << tmux_->Capture();
-    tmux_->SendKeys({"Escape"});
-    ASSERT_TRUE(tmux_->WaitFor(kContacts)) << tmux_->Capture();
+    ASSERT_NO_FATAL_FAILURE(EscFromEditor(17, 15, kContacts));
     ASSERT_TRUE(tmux_->WaitFor(" " + business)) << tmux_->Capture();
   }
   // On an open item form: the item named, every field up to the purchased-from
@@ -39,13 +37,6 @@ class ContactsE2e : public MainProgramE2e {
     ASSERT_TRUE(tmux_->WaitFor(kAdding)) << tmux_->Capture();
     Fill({item, "", "", "", "", "", "", "", "", ""});
     ASSERT_TRUE(WaitCursor(15, 22)) << Cursor() << "\n" << tmux_->Capture();
-  }
-  // From the memo field: the editor opened, and left with Esc, which writes.
-  void SaveThroughMemo() {
-    ASSERT_TRUE(WaitCursor(18, 15)) << Cursor() << "\n" << tmux_->Capture();
-    EXPECT_EQ(tmux_->Capture().find(kLookup), std::string::npos);
-    tmux_->SendKeys({"Escape"});
-    ASSERT_TRUE(tmux_->WaitFor(kInventory)) << tmux_->Capture();
   }
   bool LookupGone() {
     for (int i = 0; i < 250; ++i) {
@@ -100,15 +91,17 @@ TEST_F(ContactsE2e, UnknownSupplierIsChosenInTheBusinessLookupAndSavedWithTheIte
   ASSERT_TRUE(LookupGone()) << tmux_->Capture();
   EXPECT_TRUE(tmux_->WaitFor("Purchased From :Copper Works")) << tmux_->Capture();
   tmux_->SendKeys({"Enter"});  // the memo field
-  ASSERT_NO_FATAL_FAILURE(SaveThroughMemo());
+  ASSERT_NO_FATAL_FAILURE(EscFromEditor(18, 15, kInventory));
   EXPECT_EQ(PurchasedFrom("Penny"), "Copper Works");
 
   // A business found (whatever its case) opens no lookup and stays as typed.
   tmux_->SendKeys({"Insert"});
   ASSERT_NO_FATAL_FAILURE(ItemUpToPurchasedFrom("Dime"));
   tmux_->SendText("acme coins");
-  tmux_->SendBytes("\n");
-  ASSERT_NO_FATAL_FAILURE(SaveThroughMemo());
+  tmux_->SendBytes("\x1b[13;5u");  // Ctrl+Enter: straight into the editor
+  ASSERT_TRUE(WaitCursor(18, 15)) << Cursor() << "\n" << tmux_->Capture();
+  EXPECT_EQ(tmux_->Capture().find(kLookup), std::string::npos);
+  ASSERT_NO_FATAL_FAILURE(EscFromEditor(18, 15, kInventory));
   EXPECT_EQ(PurchasedFrom("Dime"), "acme coins");
 }
 

@@ -183,6 +183,13 @@ class MainProgramE2e : public ::testing::Test {
     }
     return true;
   }
+  // Waits for the cursor at `row`, `col` in a form's memo editor, leaves the
+  // editor with Esc (which writes the form's record) and waits for `then`.
+  void EscFromEditor(int row, int col, const std::string& then) {
+    ASSERT_TRUE(WaitCursor(row, col)) << Cursor() << "\n" << tmux_->Capture();
+    tmux_->SendKeys({"Escape"});
+    ASSERT_TRUE(tmux_->WaitFor(then)) << tmux_->Capture();
+  }
   // Types each text into a field and completes it with Enter; an empty text
   // passes the field as it is.
   void Fill(const std::vector<std::string>& texts) {

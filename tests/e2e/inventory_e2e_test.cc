@@ -17,13 +17,6 @@ class InventoryE2e : public MainProgramE2e {
     if (IsSkipped()) return;
     StartAtMenu();
   }
-  // Leaves the item form through its memo editor (window at row 18, column
-  // 15), which writes the item, and waits for the table.
-  void SaveThroughMemo() {
-    ASSERT_TRUE(WaitCursor(18, 15)) << Cursor() << "\n" << tmux_->Capture();
-    tmux_->SendKeys({"Escape"});
-    ASSERT_TRUE(tmux_->WaitFor(kTable)) << tmux_->Capture();
-  }
   // Units, price, value and purchase date of an item as stored.
   std::vector<std::string> Stored(const std::string& item) {
     return QueryRow("VELMS.DAT",
@@ -40,7 +33,7 @@ TEST_F(InventoryE2e, ItemsAddedByKeysShowHighlightedWithTotalsAndAreStoredWithDe
 
   // Every field passed with Enter: units stay 1, the date becomes today's.
   Fill({"Silver Dollar", "", "sd-1", "", "12.50", "", "", "", "", "", "", ""});
-  SaveThroughMemo();
+  ASSERT_NO_FATAL_FAILURE(EscFromEditor(18, 15, kTable));
   EXPECT_NE(Row(5).find("Silver Dollar"), std::string::npos) << tmux_->Capture();
   const std::string highlight = ColoursAt(5, 4);
   EXPECT_NE(highlight, ColoursAt(6, 4)) << "the new item's row is highlighted";
@@ -56,7 +49,7 @@ TEST_F(InventoryE2e, ItemsAddedByKeysShowHighlightedWithTotalsAndAreStoredWithDe
   Fill({"3", "1250", "", "1921", "", ""});
   tmux_->SendText("03/15/24");
   tmux_->SendBytes("\n");
-  SaveThroughMemo();
+  ASSERT_NO_FATAL_FAILURE(EscFromEditor(18, 15, kTable));
   EXPECT_NE(Row(5).find("Gold Eagle"), std::string::npos) << tmux_->Capture();
   EXPECT_NE(Row(6).find("Silver Dollar"), std::string::npos) << tmux_->Capture();
   EXPECT_EQ(ColoursAt(5, 4), highlight);
@@ -71,6 +64,14 @@ TEST_F(InventoryE2e, ItemsAddedByKeysShowHighlightedWithTotalsAndAreStoredWithDe
   EXPECT_EQ(QueryRow("VELMS.DAT", "SELECT group_concat(rtrim(ITEM_NO) || '/' || YEAR, ' ') "
                                   "FROM (SELECT * FROM VELMS ORDER BY POSITION)"),
             std::vector<std::string>{"SD-1/0 GE-7/1921"});
+}
+
+TEST_F(InventoryE2e, EmptyFileWithNothingAddedGoesBackToTheMenu) {
+  tmux_->SendKeys({"Enter"});
+  ASSERT_TRUE(tmux_->WaitFor(kAdding)) << tmux_->Capture();
+  tmux_->SendKeys({"Escape"});
+  EXPECT_TRUE(tmux_->WaitFor("MAIN MENU")) << tmux_->Capture();
+  EXPECT_EQ(QueryInt("VELMS.DAT", "SELECT count(*) FROM VELMS"), 0);
 }
 
 }  // namespace

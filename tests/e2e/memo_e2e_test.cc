@@ -19,7 +19,12 @@ const std::vector<std::string> kLines = {
     "Struck at the Philadelphia mint in 1921 with light toning",
     "on the reverse and sharp details on the eagle feathers", "Bought at auction."};
 
-using MemoE2e = MainProgramE2e;
+class MemoE2e : public MainProgramE2e {
+ public:
+  std::vector<std::string> Note() {
+    return QueryRow("VELMS.DAT", "SELECT NOTE FROM VELMS WHERE rtrim(ITEM) = 'Morgan Dollar'");
+  }
+};
 
 TEST_F(MemoE2e, MemoTypedWithWrapIsStoredIntactAndShownAgain) {
   StartAtMenu();
@@ -36,10 +41,9 @@ TEST_F(MemoE2e, MemoTypedWithWrapIsStoredIntactAndShownAgain) {
   for (size_t i = 0; i < kLines.size(); ++i)
     EXPECT_NE(Row(18 + i).find(kLines[i]), std::string::npos) << screen;
 
-  tmux_->SendKeys({"Escape"});
-  ASSERT_TRUE(tmux_->WaitFor(kTable)) << tmux_->Capture();
-  EXPECT_EQ(QueryRow("VELMS.DAT", "SELECT NOTE FROM VELMS WHERE rtrim(ITEM) = 'Morgan Dollar'"),
-            std::vector<std::string>{kLines[0] + "\n" + kLines[1] + "\u00a0\n" + kLines[2]});
+  ASSERT_NO_FATAL_FAILURE(EscFromEditor(20, 33, kTable));
+  const std::vector<std::string> stored = {kLines[0] + "\n" + kLines[1] + "\u00a0\n" + kLines[2]};
+  EXPECT_EQ(Note(), stored);
 
   // Out of the program and back: the form's preview shows the same lines.
   tmux_->SendKeys({"Escape"});
@@ -54,6 +58,11 @@ TEST_F(MemoE2e, MemoTypedWithWrapIsStoredIntactAndShownAgain) {
   for (size_t i = 0; i < kLines.size(); ++i)
     EXPECT_NE(Row(18 + i).find(kLines[i]), std::string::npos) << screen;
   EXPECT_EQ(Row(21).find_first_not_of(' ', 14), std::string::npos) << screen;
+
+  // Changed and saved again without touching the memo: it stays as it was.
+  tmux_->SendBytes("\n");
+  ASSERT_NO_FATAL_FAILURE(EscFromEditor(18, 15, kTable));
+  EXPECT_EQ(Note(), stored);
 }
 
 }  // namespace
