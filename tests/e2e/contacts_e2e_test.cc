@@ -39,11 +39,7 @@ class ContactsE2e : public MainProgramE2e {
     ASSERT_TRUE(WaitCursor(15, 22)) << Cursor() << "\n" << tmux_->Capture();
   }
   bool LookupGone() {
-    for (int i = 0; i < 250; ++i) {
-      if (tmux_->Capture().find(kLookup) == std::string::npos) return true;
-      tmux_->WaitFor("never shown", 20);
-    }
-    return false;
+    return Eventually([&] { return tmux_->Capture().find(kLookup) == std::string::npos; });
   }
   std::string PurchasedFrom(const std::string& item) {
     std::vector<std::string> row = QueryRow(
@@ -81,12 +77,16 @@ TEST_F(ContactsE2e, UnknownSupplierIsChosenInTheBusinessLookupAndSavedWithTheIte
   tmux_->SendKeys({"Enter"});
   ASSERT_TRUE(tmux_->WaitFor(kLookup)) << tmux_->Capture();
   ASSERT_TRUE(tmux_->WaitFor("Copper Works")) << tmux_->Capture();
-  const std::string highlight = ColoursOf("Bright Stamps");
-  EXPECT_NE(ColoursOf("Acme Coins"), highlight) << tmux_->Capture();
-  EXPECT_NE(ColoursOf("Copper Works"), highlight);
+  const std::string plain = ColoursOf("Acme Coins");
+  std::string highlight;
+  EXPECT_TRUE(Eventually([&] {
+    highlight = ColoursOf("Bright Stamps");
+    return highlight != plain;
+  })) << "the bar on the first business after the name: " << plain;
+  EXPECT_EQ(ColoursOf("Copper Works"), plain);
   tmux_->SendKeys({"Down"});
-  for (int i = 0; i < 100 && ColoursOf("Copper Works") != highlight; ++i) tmux_->WaitFor("never", 20);
-  EXPECT_EQ(ColoursOf("Copper Works"), highlight);
+  EXPECT_TRUE(Eventually([&] { return ColoursOf("Copper Works") == highlight; }));
+  EXPECT_EQ(ColoursOf("Bright Stamps"), plain);
   tmux_->SendKeys({"Enter"});
   ASSERT_TRUE(LookupGone()) << tmux_->Capture();
   EXPECT_TRUE(tmux_->WaitFor("Purchased From :Copper Works")) << tmux_->Capture();

@@ -6,12 +6,15 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "rt/date.h"
@@ -177,9 +180,14 @@ class MainProgramE2e : public ::testing::Test {
   // Polls until the cursor stands at `row`, `col`, for at most `timeout_ms`.
   bool WaitCursor(int row, int col, int timeout_ms = 5000) {
     const std::string want = std::to_string(row) + "," + std::to_string(col);
-    for (int waited = 0; Cursor() != want; waited += 20) {
+    return Eventually([&] { return Cursor() == want; }, timeout_ms);
+  }
+  // Polls `ok` until it holds, for at most `timeout_ms`: a screen may be
+  // caught half painted.
+  bool Eventually(const std::function<bool()>& ok, int timeout_ms = 5000) {
+    for (int waited = 0; !ok(); waited += 20) {
       if (waited >= timeout_ms) return false;
-      tmux_->WaitFor("never shown", 20);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
   }

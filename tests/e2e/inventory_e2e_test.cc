@@ -34,11 +34,15 @@ TEST_F(InventoryE2e, ItemsAddedByKeysShowHighlightedWithTotalsAndAreStoredWithDe
   // Every field passed with Enter: units stay 1, the date becomes today's.
   Fill({"Silver Dollar", "", "sd-1", "", "12.50", "", "", "", "", "", "", ""});
   ASSERT_NO_FATAL_FAILURE(EscFromEditor(18, 15, kTable));
-  EXPECT_NE(Row(5).find("Silver Dollar"), std::string::npos) << tmux_->Capture();
-  const std::string highlight = ColoursAt(5, 4);
-  EXPECT_NE(highlight, ColoursAt(6, 4)) << "the new item's row is highlighted";
   EXPECT_TRUE(tmux_->WaitFor("Units     1")) << Row(24);
   EXPECT_NE(Row(24).find("Inventory Value $      12.50"), std::string::npos) << Row(24);
+  EXPECT_NE(Row(5).find("Silver Dollar"), std::string::npos) << tmux_->Capture();
+  const std::string plain = ColoursAt(6, 4);
+  std::string highlight;
+  EXPECT_TRUE(Eventually([&] {
+    highlight = ColoursAt(5, 4);
+    return highlight != plain;
+  })) << "the new item's row is highlighted: " << plain;
 
   // A second item through a Ctrl+Enter run from the purchase date, which was
   // typed; it sorts first and takes the highlight.
@@ -50,12 +54,12 @@ TEST_F(InventoryE2e, ItemsAddedByKeysShowHighlightedWithTotalsAndAreStoredWithDe
   tmux_->SendText("03/15/24");
   tmux_->SendBytes("\n");
   ASSERT_NO_FATAL_FAILURE(EscFromEditor(18, 15, kTable));
-  EXPECT_NE(Row(5).find("Gold Eagle"), std::string::npos) << tmux_->Capture();
-  EXPECT_NE(Row(6).find("Silver Dollar"), std::string::npos) << tmux_->Capture();
-  EXPECT_EQ(ColoursAt(5, 4), highlight);
-  EXPECT_NE(ColoursAt(6, 4), highlight);
   EXPECT_TRUE(tmux_->WaitFor("Units     4")) << Row(24);
   EXPECT_NE(Row(24).find("Inventory Value $   3,762.50"), std::string::npos) << Row(24);
+  EXPECT_NE(Row(5).find("Gold Eagle"), std::string::npos) << tmux_->Capture();
+  EXPECT_NE(Row(6).find("Silver Dollar"), std::string::npos) << tmux_->Capture();
+  EXPECT_TRUE(Eventually([&] { return ColoursAt(5, 4) == highlight; }));
+  EXPECT_EQ(ColoursAt(6, 4), plain);
 
   EXPECT_EQ(Stored("Silver Dollar"),
             (std::vector<std::string>{"1", "12.50", "12.50", std::to_string(Today())}));

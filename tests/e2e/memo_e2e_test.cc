@@ -54,6 +54,7 @@ TEST_F(MemoE2e, MemoTypedWithWrapIsStoredIntactAndShownAgain) {
   ASSERT_TRUE(tmux_->WaitFor(kTable)) << tmux_->Capture();
   tmux_->SendKeys({"Enter"});
   ASSERT_TRUE(tmux_->WaitFor("Record will be Changed")) << tmux_->Capture();
+  ASSERT_TRUE(tmux_->WaitFor(kLines.back())) << tmux_->Capture();
   screen = tmux_->Capture();
   for (size_t i = 0; i < kLines.size(); ++i)
     EXPECT_NE(Row(18 + i).find(kLines[i]), std::string::npos) << screen;
