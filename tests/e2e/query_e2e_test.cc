@@ -238,7 +238,7 @@ TEST_F(QueryE2e, SavedQueryComesBackAndRunsToTheViewer) {
   tmux_->SendKeys({"F2"});
   ASSERT_TRUE(tmux_->WaitFor("END OF VIEW", 10000)) << tmux_->Capture();
   const std::string viewer = tmux_->Capture();
-  for (const char* shown : {"QUERY RESULTS", "Blue Vase", "blue plate", "Count   2", "320.00"})
+  for (const char* shown : {"QUERY RESULTS", "Blue Vase", "blue plate", "Count   2", "$   320.00"})
     EXPECT_NE(viewer.find(shown), std::string::npos) << shown << "\n" << viewer;
   for (const char* left_out : {"Blue Bowl", "Blue Lamp", "Red Vase"})
     EXPECT_EQ(viewer.find(left_out), std::string::npos) << left_out << "\n" << viewer;
@@ -273,7 +273,8 @@ TEST_F(QueryE2e, ReportToPrnReachesThePrintCommand) {
 }
 
 // The device choice starts on control record 3's default, not on the device
-// last chosen; neither a choice nor Esc writes the control file.
+// last chosen; Ctrl+V shows the last VIEW output; neither a choice nor Esc
+// writes the control file.
 TEST_F(QueryE2e, DeviceChoiceStartsOnTheStoredDefault) {
   SetDevice(3, "TEMP.TXT");
   const std::string control = ReadAll(Path("VELM_CTL.DAT"));
@@ -283,6 +284,14 @@ TEST_F(QueryE2e, DeviceChoiceStartsOnTheStoredDefault) {
   ASSERT_TRUE(tmux_->WaitFor("Send Report to")) << tmux_->Capture();
   EXPECT_EQ(Highlighted("Send Report to", entries, "TEMP.TXT"), "TEMP.TXT") << tmux_->Capture();
   tmux_->SendKeys({"Left"});
+  EXPECT_EQ(Highlighted("Send Report to", entries, "VIEW"), "VIEW") << tmux_->Capture();
+  // Ctrl+V shows the last output and comes back to the choice.
+  std::ofstream(Path("VIEW")) << "LAST REPORT\r\n";
+  tmux_->SendKeys({"C-v"});
+  ASSERT_TRUE(tmux_->WaitFor("END OF VIEW", 10000)) << tmux_->Capture();
+  EXPECT_NE(tmux_->Capture().find("LAST REPORT"), std::string::npos) << tmux_->Capture();
+  tmux_->SendKeys({"Enter"});
+  ASSERT_TRUE(tmux_->WaitFor("Send Report to")) << tmux_->Capture();
   EXPECT_EQ(Highlighted("Send Report to", entries, "VIEW"), "VIEW") << tmux_->Capture();
   tmux_->SendKeys({"Enter"});
   ASSERT_TRUE(Gone("Send Report to")) << tmux_->Capture();
