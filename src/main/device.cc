@@ -144,7 +144,8 @@ void ChooseDevice(const DeviceWindowLayout& layout) {
   choice.resize(static_cast<size_t>(data::ctl::DEVICE.size), ' ');
   for (const auto& t : layout.texts) rt::Show(t.row, t.col, t.text);
   rt::ChoiceColours colours{layout.window.attr, rt::Attr(rt::kWhite, rt::kBlack)};
-  rt::MenuField field(layout.entries, rt::BindText(&choice), colours);
+  ShownChoice<rt::MenuField> field(layout.entries, rt::BindText(&choice), colours,
+                                   rt::BindText(&choice), layout.value);
   field.Display();
   for (;;) {
     rt::AlertClear();
@@ -173,6 +174,7 @@ void DEVICE() {
                {7, 8, "CTRL_ENTER "},     {7, 19, "to continue  "},
                {7, 42, "CTRL_ESC"},        {7, 51, "to cancel "}};
     l.entries = {{4, 39, "PRN"}, {4, 44, "VIEW"}, {4, 50, "TEMP.TXT"}};
+    l.value = {.row = 4, .col = 24, .width = 12};
     l.reread_record_in_force = true;
     l.viewer = VIEWER;
     return l;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "main/shown_choice.h"
 #include "rt/display.h"
-#include "rt/field_choice.h"
 #include "rt/report_device.h"
 #include "rt/report_engine.h"
 #include "rt/screen.h"
@@ -35,6 +35,7 @@ struct DeviceWindowLayout {
   };
   std::vector<Text> texts;
   std::vector<rt::ChoiceEntry> entries;
+  ValuePlace value;  // where the choice shows its value; width 0: nowhere
   bool reread_record_in_force;  // main program: the record in force; else record 3 stays
   std::function<void()> viewer;  // Ctrl+V
 };

@@ -2,6 +2,7 @@
 
 #include "main/globals.h"
 #include "main/keystat.h"
+#include "main/shown_choice.h"
 #include "memo/memo_editor.h"
 #include "rt/alert.h"
 #include "rt/field_loop.h"
@@ -29,38 +30,10 @@ rt::Picture PictureOf(const FormField& f) {
   return p;
 }
 
-// A choice field that also shows its variable at its own place, as it is
-// when shown and after each visit.
-class FormChoice : public rt::ChoiceField {
- public:
-  explicit FormChoice(const FormField& f)
-      : ChoiceField(f.choices, f.bind(), f.choice_colours),
-        value_(f.bind()), row_(f.row), col_(f.col), width_(f.width), attr_(f.attr) {}
-  void Display() override {
-    ChoiceField::Display();
-    ShowValue();
-  }
-  rt::Ending Run() override {
-    const rt::Ending ending = ChoiceField::Run();
-    ShowValue();
-    return ending;
-  }
-
- private:
-  void ShowValue() {
-    if (width_ <= 0) return;
-    const std::string text = Fit(value_->Get().text, width_);
-    if (attr_ != 0) rt::Show(row_, col_, text, attr_);
-    else rt::Show(row_, col_, text);
-  }
-
-  std::unique_ptr<rt::Binding> value_;
-  int row_, col_, width_;
-  uint8_t attr_;
-};
-
 std::unique_ptr<rt::Field> MakeField(const FormField& f) {
-  if (!f.choices.empty()) return std::make_unique<FormChoice>(f);
+  if (!f.choices.empty())
+    return std::make_unique<ShownChoice<rt::ChoiceField>>(
+        f.choices, f.bind(), f.choice_colours, f.bind(), ValuePlace{f.row, f.col, f.width, f.attr});
   return std::make_unique<rt::EntryField>(f.row, f.col, PictureOf(f), f.bind(), f.attributes, f.attr);
 }
 

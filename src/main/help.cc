@@ -382,6 +382,9 @@ void DrawPage5Extra() {
   ShowData(12, 4, six + " is designed with a screen blanker which automatically");
 }
 
+// The memo page's key list stands in a frame.
+void DrawMemoKeyFrame() { rt::DrawFrame(3, 6, 12, 77, rt::Frame::kSingle, kBlue); }
+
 void DrawKeyPageExtra() { ShowData(2, 26, rt::Center(TITLE_TEXT, 30)); }
 
 }  // namespace
@@ -395,7 +398,7 @@ void HLP_4() { RunPage({kGeneralPanels, kPage4, HLP_5, nullptr, false}); }
 void HLP_5() { RunPage({kGeneralPanels, kPage5, nullptr, DrawPage5Extra, false}); }
 void HLP_FRM() { RunPage({kFormPanels, kFormLines, HLP_MEMO, nullptr, false}); }
 void HLP_TBL() { RunPage({kTablePanels, kTableLines, nullptr, nullptr, false}); }
-void HLP_MEMO() { RunPage({kMemoPanels, kMemoLines, nullptr, nullptr, false}); }
+void HLP_MEMO() { RunPage({kMemoPanels, kMemoLines, nullptr, DrawMemoKeyFrame, false}); }
 void HLP_QERY() { RunPage({kQueryPanels, kQueryLines, nullptr, nullptr, false}); }
 void HLP_1() { RunPage({kKeyPanels, kKeyLines, nullptr, DrawKeyPageExtra, false}); }
 

@@ -6,6 +6,7 @@
 
 #include "data/layouts.h"
 #include "main/globals.h"
+#include "main/shown_choice.h"
 #include "rt/alert.h"
 #include "rt/display.h"
 #include "rt/field_choice.h"
@@ -45,14 +46,20 @@ void Paint() {
   rt::Show(20, 48, " Select Dial Type: T=Tone P=Pulse", kKeyLineAttr);
 }
 
+std::unique_ptr<rt::Binding> BindControl(const rt::FieldDef& f) {
+  return rt::BindCustom([&f] { return rt::PictureValue{.text = Ctl().GetString(f)}; },
+                        [&f](const rt::PictureValue& v) { Ctl().SetString(f, v.text); });
+}
+
+// The value chosen shows at column 41, the items from column 44.
 std::unique_ptr<rt::Field> Choice(int row, const std::vector<const char*>& items,
                                   const rt::FieldDef& f) {
   std::vector<rt::ChoiceEntry> entries;
   for (size_t i = 0; i < items.size(); ++i)
     entries.push_back({row, 44 + 2 * static_cast<int>(i), items[i]});
-  auto var = rt::BindCustom([&f] { return rt::PictureValue{.text = Ctl().GetString(f)}; },
-                            [&f](const rt::PictureValue& v) { Ctl().SetString(f, v.text); });
-  return std::make_unique<rt::ChoiceField>(std::move(entries), std::move(var), kChoiceColours);
+  return std::make_unique<ShownChoice<rt::ChoiceField>>(
+      std::move(entries), BindControl(f), kChoiceColours, BindControl(f),
+      ValuePlace{.row = row, .col = 41, .width = 1});
 }
 
 // A new record 1 holds the settings and its letter number, nothing of the

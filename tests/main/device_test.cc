@@ -77,6 +77,7 @@ TEST_F(DeviceTest, WindowShowsTheDevicesWithTheDefaultHighlighted) {
   int row = ShownRowWith("Send Report to :");
   ASSERT_GT(row, 0);
   std::string text = ShownRow(row);
+  EXPECT_NE(text.find("Send Report to :VIEW          (PRN"), std::string::npos) << text;
   size_t at = text.find("(PRN  VIEW  TEMP.TXT)");
   ASSERT_NE(at, std::string::npos) << text;
   int view_col = static_cast<int>(at) + 7;

@@ -14,6 +14,7 @@
 #include "main/contacts.h"
 #include "main/dial.h"
 #include "main/globals.h"
+#include "main/upd_com.h"
 #include "rt/display.h"
 #include "rt/idle.h"
 #include "rt/keyed_file_test_util.h"
@@ -247,6 +248,15 @@ TEST_F(DialFromTable, BlankPortOpensTheSettingsForm) {
   ASSERT_FALSE(RunTable("{F5}"));
   EXPECT_NE(Screen().find("Modem Settings"), std::string::npos) << Screen();
   EXPECT_EQ(pty_.NextLine(), "");
+}
+
+// Each choice shows its value beside its label, before the items.
+TEST_F(DialFromTable, SettingsFormShowsTheChosenValues) {
+  SetModem(" ", "P");
+  Type("{Right}{Right}{Enter}");
+  EXPECT_THROW(UPD_COM(), rt::HeadlessTerminal::ScriptEnded);
+  EXPECT_NE(Screen().find("Communication Port :3  1 2 3 4"), std::string::npos) << Screen();
+  EXPECT_NE(Screen().find("Phone Dialing Type :P  T P"), std::string::npos) << Screen();
 }
 
 TEST_F(DialFromTable, MissingPortIsReportedAndNothingWaits) {

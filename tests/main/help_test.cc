@@ -132,5 +132,17 @@ TEST_F(HelpTest, PagesShowTheirQuotedTexts) {
   }
 }
 
+TEST_F(HelpTest, MemoPageFramesItsKeyList) {
+  Type("{Esc}");
+  HLP_MEMO();
+  const rt::ScreenBuffer& s = recorder.waits.at(0);
+  EXPECT_EQ(s.at(3, 6).ch, 0xDA);
+  EXPECT_EQ(s.at(12, 77).ch, 0xD9);
+  for (int row = 4; row <= 11; ++row) {
+    EXPECT_EQ(s.at(row, 6).ch, 0xB3) << row;
+    EXPECT_EQ(s.at(row, 77).ch, 0xB3) << row;
+  }
+}
+
 }  // namespace
 }  // namespace velm
