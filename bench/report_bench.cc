@@ -2,6 +2,7 @@
 // sqlite3 tool exporting the same columns of the same file as CSV.
 #include <benchmark/benchmark.h>
 #include <sodium.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -42,17 +43,23 @@ const std::string& Folder() {
       data::VELM_CTL.SetNumber(data::ctl::PRICE_TO, 99999999);
       data::VELM_CTL.Add();
     }
-    for (int i = 0; i < kItems; ++i) {
-      rt::KeyedFile& v = data::VELMS;
-      v.Clear();
-      v.SetString(data::vel::ITEM, "Item " + std::to_string(kItems - i));
-      v.SetString(data::vel::ITEM_NO, std::to_string(i));
-      v.SetString(data::vel::DESC, "Description of item number " + std::to_string(i));
-      v.SetNumber(data::vel::YEAR, 1900 + i % 100);
-      v.SetNumber(data::vel::UNITS, i % 50);
-      v.SetNumber(data::vel::SELL_PRICE, 100 + i);
-      v.Add();
-    }
+    // The items go in by plain SQL in one transaction; the layer builds
+    // their keys.
+    data::VELMS.Close();
+    sqlite3* db = nullptr;
+    sqlite3_open((dir + "/VELMS.DAT").c_str(), &db);
+    const std::string n = std::to_string(kItems);
+    const std::string fill =
+        "INSERT INTO VELMS(POSITION, ITEM, TAG, YEAR, ITEM_NO, DESC, UNITS, SELL_PRICE, TOT_VALUE, "
+        "BOOK_VAL, PURCH_PRICE, PURCH_FROM, DATE_PURCHAS, STAT, SOLD_PRICE, SOLD_TO, DATE_SOLD, "
+        "DATE_UPD, NOTE) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        n + " - 1) SELECT i + 1, 'Item ' || (" + n +
+        " - i), '', '' || (1900 + i % 100), '' || i, 'Description of item number ' || i, i % 50, "
+        "printf('%d.%02d', (100 + i) / 100, (100 + i) % 100), '0.00', '0.00', '0.00', '', 0, '', "
+        "'0.00', '', 0, 0, '' FROM n";
+    if (sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_close(db);
+    if (!data::VELMS.Build()) std::abort();
     data::VELM_CTL.Get(1);
     return dir;
   }();

@@ -30,11 +30,17 @@ bool KeyArrivesWithin(int64_t ms) {
   return true;
 }
 
-// Characters written into the cells' own colours.
+// Characters written into the cells' own colours, a run of cells of one
+// colour at a time; the last cell goes alone, as unplaced windows follow
+// the last output.
 void ShowKeepingColours(int row, int col, std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const int c = col + static_cast<int>(i);
-    rt::Show(row, c, text.substr(i, 1), rt::AttrAt(row, c));
+  size_t i = 0;
+  while (i < text.size()) {
+    const uint8_t attr = rt::AttrAt(row, col + static_cast<int>(i));
+    size_t end = i + 1;
+    while (end + 1 < text.size() && rt::AttrAt(row, col + static_cast<int>(end)) == attr) ++end;
+    rt::Show(row, col + static_cast<int>(i), text.substr(i, end - i), attr);
+    i = end;
   }
 }
 

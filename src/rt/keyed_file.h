@@ -167,6 +167,7 @@ class KeyedFile {
   bool EnsureOpen();
   bool ReadRow(const std::string& sql, const std::string* value, int64_t pos, int miss);
   bool Step(bool forward);
+  int Ahead(bool forward, bool* past) const;
   bool Serve(size_t i);
   bool FillAhead(bool forward, uint64_t version);
   bool Peek(bool forward, std::string* value, int64_t* pos);

@@ -111,7 +111,8 @@ namespace rt {
 // or a target (inclusive), never a live cursor.
 struct KeyedFile::Impl {
   // Entries read ahead by the last scan query, valid while the file's
-  // version stays the same; never a cursor held open.
+  // version stays the same; never a cursor held open. They are every entry
+  // of the key after the query's bound (from_*) up to the last of them.
   struct Entry {
     std::string value;
     int64_t pos;
@@ -121,8 +122,10 @@ struct KeyedFile::Impl {
     int key = kf::kNoScan;
     bool forward = true;
     uint64_t version = 0;
+    std::string from_value;
+    int64_t from_pos = 0;
+    bool from_inclusive = true;
     std::vector<Entry> entries;
-    size_t next = 0;
     int batch = 0;
   };
 

@@ -1,5 +1,6 @@
 // Reads and scans: get by position or key, the key probe, set, next,
 // previous, skip and the end tests.
+#include <algorithm>
 #include <climits>
 
 #include "rt/keyed_file_impl.h"
@@ -32,6 +33,13 @@ void BindValue(sqlite3_stmt* st, int i, const std::string& v) {
 std::string ColumnBlob(sqlite3_stmt* st, int c) {
   const char* p = static_cast<const char*>(sqlite3_column_blob(st, c));
   return p ? std::string(p, sqlite3_column_bytes(st, c)) : std::string();
+}
+
+// Order of two (value, position) entries along a scan direction.
+int Order(const std::string& v1, int64_t p1, const std::string& v2, int64_t p2, bool forward) {
+  int c = v1.compare(v2);
+  if (c == 0) c = p1 < p2 ? -1 : p1 > p2 ? 1 : 0;
+  return forward ? c : -c;
 }
 
 }  // namespace
@@ -135,28 +143,58 @@ void KeyedFile::SetRecordOrder() {
   if (EnsureOpen()) SetEdge(kf::kRecordOrder, false);
 }
 
-// Serves the entry after the scan state from the read-ahead while it follows
-// on from the scan state and the file's change counter stands: no query and
-// no other file check. Otherwise checks the file as every operation does and
-// reads the next batch (growing while a scan goes on), serving its first.
+// The read-ahead entry the next read in `forward` returns from the scan
+// state, when the batch decides it; -1 when it cannot tell. `*past`: the
+// read continues the batch's scan beyond its last entry. The caller checks
+// that the file still stands.
+int KeyedFile::Ahead(bool forward, bool* past) const {
+  const Impl& s = *impl_;
+  const Impl::ReadAhead& a = s.ahead;
+  *past = false;
+  if (!s.open || a.key != s.scan_key || a.entries.empty()) return -1;
+  const bool along = forward == a.forward;
+  const Impl::Entry& last = a.entries.back();
+  // In the batch's order: a read along it passes over these entries; a read
+  // against it returns the last of them.
+  auto before = [&](const Impl::Entry& e) {
+    int c = Order(e.value, e.pos, s.value, s.pos, a.forward);
+    return c < 0 || (c == 0 && s.inclusive != along);
+  };
+  if (along) {
+    int c = Order(s.value, s.pos, a.from_value, a.from_pos, a.forward);
+    if (c < 0 || (c == 0 && s.inclusive && !a.from_inclusive)) return -1;  // before the batch
+  } else if (Order(last.value, last.pos, s.value, s.pos, a.forward) < 0) {
+    return -1;  // beyond the batch: entries may come between
+  }
+  size_t i = std::partition_point(a.entries.begin(), a.entries.end(), before) - a.entries.begin();
+  if (along) {
+    *past = i == a.entries.size();
+    return *past ? -1 : static_cast<int>(i);
+  }
+  return i == 0 ? -1 : static_cast<int>(i - 1);
+}
+
+// Serves the entry after the scan state from the read-ahead while the batch
+// holds it and the file's change counter stands: no query and no other file
+// check. Otherwise checks the file as every operation does and reads the
+// next batch (growing while a scan goes on), serving its first.
 bool KeyedFile::Step(bool forward) {
   Impl& s = *impl_;
   Impl::ReadAhead& a = s.ahead;
-  bool follows = s.open && a.key == s.scan_key && a.forward == forward && a.next > 0 && !s.inclusive &&
-                 a.entries[a.next - 1].pos == s.pos && a.entries[a.next - 1].value == s.value &&
-                 s.store.Stands(a.version);
-  if (follows && a.next < a.entries.size()) return Serve(a.next++);
+  bool past = false;
+  int i = Ahead(forward, &past);
+  if (i >= 0 && s.store.Stands(a.version)) return Serve(i);
   if (!EnsureOpen()) return current_ = 0, false;
   if (s.scan_key == kf::kNoScan) return current_ = 0, Fail(kErrNotAvailable, "no sequence set");
   uint64_t version = s.store.Version();
-  a.batch = follows && a.version == version ? std::min(a.batch * 2, 512) : 20;
+  a.batch = past && a.version == version ? std::min(a.batch * 2, 512) : 20;
   if (!FillAhead(forward, version)) {
     current_ = 0;
     int err = error_;
     if (err == kErrNotAvailable) SetEdge(s.scan_key, forward);
     return Fail(err);
   }
-  return Serve(a.next++);
+  return Serve(0);
 }
 
 bool KeyedFile::Serve(size_t i) {
@@ -173,14 +211,19 @@ bool KeyedFile::FillAhead(bool forward, uint64_t version) {
   Impl& s = *impl_;
   Impl::ReadAhead& a = s.ahead;
   size_t used = 0;
-  a.next = 0;
   a.key = s.scan_key;
   a.forward = forward;
   a.version = version;
+  a.from_value = s.value;
+  a.from_pos = s.pos;
+  a.from_inclusive = s.inclusive;
   int rc;
   sqlite3_stmt* st =
       s.store.Prepare(ScanSql(*def_, s.scan_key, forward, s.inclusive, RowSql(*def_, s.scan_key)), &rc);
-  if (!st) return Fail(kf::ErrorFromSqlite(rc), sqlite3_errmsg(s.store.db()));
+  if (!st) {
+    a.entries.clear();
+    return Fail(kf::ErrorFromSqlite(rc), sqlite3_errmsg(s.store.db()));
+  }
   BindValue(st, 1, s.value);
   sqlite3_bind_int64(st, 2, s.pos);
   sqlite3_bind_int(st, 3, a.batch);
@@ -210,6 +253,12 @@ bool KeyedFile::Previous() { return Step(false); }
 // at the edge of the scan.
 bool KeyedFile::Peek(bool forward, std::string* value, int64_t* pos) {
   Impl& s = *impl_;
+  bool past;
+  if (int i = Ahead(forward, &past); i >= 0 && s.store.Stands(s.ahead.version)) {
+    *value = s.ahead.entries[i].value;
+    *pos = s.ahead.entries[i].pos;
+    return true;
+  }
   int rc;
   std::string sql = "SELECT POSITION, " +
                     (s.scan_key >= 0 ? kf::KeyColumn(*def_->keys[s.scan_key]) : std::string("NULL")) +
@@ -246,7 +295,11 @@ void KeyedFile::Skip(int64_t n) {
   }
 }
 
+// An entry the read-ahead holds answers without a file check, as a read
+// from it would.
 bool KeyedFile::AtEdge(bool forward) {
+  bool past;
+  if (Ahead(forward, &past) >= 0 && impl_->store.Stands(impl_->ahead.version)) return !Ok();
   if (!EnsureOpen()) return true;
   if (impl_->scan_key == kf::kNoScan) return Ok();
   Ok();

@@ -296,6 +296,29 @@ TEST_F(CipherTest, SecondProcessWritesMidScanAreSeen) {
   SecondProcessWritesMidScan(file_, def_, dir_.path());
 }
 
+// An end test answered from the read-ahead still sees another process's
+// deletes; so does a skip back.
+TEST_F(FileTest, EndTestsAndSkipsSeeAnotherProcessesDeletes) {
+  for (const char* name : {"a", "b", "c", "d"}) AddRecord(name);
+  file_.Set(BY_NAME);
+  ASSERT_TRUE(file_.Next());
+  ASSERT_TRUE(file_.Next());
+  ASSERT_FALSE(file_.Eof());
+  ASSERT_FALSE(file_.Bof());
+  pid_t pid = Child([&] {
+    rt::KeyedFile other(&def_);
+    other.SetFolder(dir_.path());
+    return other.Get(1) && other.Delete() && other.Get(3) && other.Delete() && other.Get(4) &&
+           other.Delete();
+  });
+  ASSERT_EQ(Wait(pid), 0);
+  EXPECT_TRUE(file_.Eof());
+  EXPECT_TRUE(file_.Bof());
+  file_.Skip(-1);
+  ASSERT_TRUE(file_.Next());
+  EXPECT_EQ(file_.Pointer(), 2);
+}
+
 // A writer killed in the middle of its loop leaves a consistent file holding
 // every write it was told had succeeded.
 void KilledWriterLosesNothingAcknowledged(const rt::FileDef& def, const std::string& folder) {
