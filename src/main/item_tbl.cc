@@ -1,5 +1,7 @@
 #include "main/item_tbl.h"
 
+#include <map>
+
 #include "data/layouts.h"
 #include "main/globals.h"
 #include "main/table_engine.h"
@@ -28,10 +30,18 @@ Totals& T() {
   return totals;
 }
 
-std::string Formatted(const char* picture, int64_t scaled, int decimals) {
+rt::Picture Parsed(const char* text) {
   rt::Picture p;
-  rt::ParsePicture(picture, &p, nullptr);
-  return rt::FormatNumber(p, scaled, decimals);
+  rt::ParsePicture(text, &p, nullptr);
+  return p;
+}
+
+// The pictures are parsed once: a page paints eighteen rows of them.
+std::string Formatted(const char* picture, int64_t scaled, int decimals) {
+  static std::map<std::string, rt::Picture, std::less<>> parsed;
+  auto it = parsed.find(picture);
+  if (it == parsed.end()) it = parsed.emplace(picture, Parsed(picture)).first;
+  return rt::FormatNumber(it->second, scaled, decimals);
 }
 
 // Columns from the row area's left edge (screen column 3).
