@@ -259,6 +259,25 @@ TEST_F(DialFromTable, SettingsFormShowsTheChosenValues) {
   EXPECT_NE(Screen().find("Phone Dialing Type :P  T P"), std::string::npos) << Screen();
 }
 
+// What went wrong before: after a failed write the form put the user back on
+// the port field but kept the save step in its history, so Esc wrote again
+// (and failed again) instead of leaving.
+TEST_F(DialFromTable, EscAfterAFailedSettingsWriteLeaves) {
+  SetModem("2", "T");
+  // While the form waits, record 1 goes away under it, so the rewrite fails.
+  rt::SetIdle([] {
+    const rt::KeyedFile::Saved buffer = data::VELM_CTL.Save();
+    if (data::VELM_CTL.Get(1)) data::VELM_CTL.Delete();
+    data::VELM_CTL.Restore(buffer);
+  }, 18);
+  Type("{+1500}{Enter}{Enter}{Enter}{Esc}");
+  UPD_COM();
+  EXPECT_EQ(ACTION, kChange) << "nothing was written";
+  EXPECT_EQ(data::VELM_CTL.Records(), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  rt::SetIdleOff();
+}
+
 TEST_F(DialFromTable, MissingPortIsReportedAndNothingWaits) {
   SetModem("1", "T");
   setenv("VELM_COM1", "/nonexistent/ttyS0", 1);
