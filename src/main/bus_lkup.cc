@@ -20,7 +20,7 @@ void PaintBox() {
   rt::Show(3, 2, rt::Center("CONTACT CHOICES", 31), kTitleAttr);
 }
 
-void LookupRow(rt::KeyedFile& f, PageEntry* e) { e->lines = {Fit(f.GetString(data::con::BUSINESS), 26)}; }
+void LookupRow(rt::KeyedFile& f, PageEntry* e) { e->lines = {rt::Fit(f.GetString(data::con::BUSINESS), 26)}; }
 
 // F2 changes the highlighted contact. The form must leave what the lookup's
 // caller relies on as it was: the text it handed on, the key-status place
@@ -37,7 +37,7 @@ void ChangeHighlighted() {
   rt::SetIdleOff();
 }
 
-void CopyChoice() { LABEL2_LINE1 = Fit(data::CONTACT.GetString(data::con::BUSINESS), 28); }
+void CopyChoice() { LABEL2_LINE1 = rt::Fit(data::CONTACT.GetString(data::con::BUSINESS), 28); }
 
 TableDef Describe() {
   TableDef d;

@@ -11,6 +11,7 @@
 #include "main/help.h"
 #include "memo/memo_state.h"
 #include "rt/display.h"
+#include "rt/picture.h"
 #include "rt/settings.h"
 
 namespace velm {
@@ -20,14 +21,6 @@ std::string ContactName(std::string_view last, std::string_view first) {
   name += ", ";
   name += Clipped(first);
   return name;
-}
-
-std::string Capitals(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
 }
 
 std::string BusinessDefault::Apply(std::string_view business, std::string_view last,
@@ -43,11 +36,11 @@ std::string CityDefault(std::string_view city, std::string_view street,
   if (!Clipped(city).empty()) return std::string(city);
   char second = street.size() > 1 ? street[1] : ' ';
   bool capitals = !(second >= 'a' && second <= 'z');
-  return capitals ? Capitals(default_city) : std::string(default_city);
+  return capitals ? rt::Capitals(default_city) : std::string(default_city);
 }
 
 std::string StateDefault(std::string_view state, std::string_view default_state) {
-  return Capitals(Clipped(state).empty() ? default_state : state);
+  return rt::Capitals(Clipped(state).empty() ? default_state : state);
 }
 
 namespace {
@@ -87,7 +80,7 @@ void Derive() {
 bool Refresh() {
   Derive();
   rt::Show(11, 16, "*", kStarAttr);
-  rt::Show(11, 17, Fit(C().GetString(data::con::TELE_DIAL), 16), kHiddenAttr);
+  rt::Show(11, 17, rt::Fit(C().GetString(data::con::TELE_DIAL), 16), kHiddenAttr);
   return true;
 }
 

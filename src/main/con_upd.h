@@ -17,9 +17,6 @@ inline constexpr std::string_view kDefaultSalutation = "Dear Mr./Mrs. Smith,";
 // The last name without its trailing blanks, ", ", the first name likewise.
 std::string ContactName(std::string_view last, std::string_view first);
 
-// Letters a to z as capitals; every other byte as it is.
-std::string Capitals(std::string_view text);
-
 // The business the form fills in itself: while the business is blank, or
 // still holds what the form last put there, it follows the contact name;
 // it takes nothing while the last name is blank (the name would be ", ").

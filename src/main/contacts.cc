@@ -6,6 +6,7 @@
 #include "main/dial.h"
 #include "main/help.h"
 #include "main/table_engine.h"
+#include "rt/picture.h"
 
 namespace velm {
 namespace {
@@ -25,7 +26,7 @@ void ContactRow(rt::KeyedFile& f, PageEntry* e) {
   using namespace data::con;
   std::string line(kRowWidth, ' ');
   auto put = [&line](size_t at, const std::string& text) { line.replace(at, text.size(), text); };
-  put(0, Fit(" " + f.GetString(BUSINESS), 20));
+  put(0, rt::Fit(" " + f.GetString(BUSINESS), 20));
   for (size_t at : {21, 32, 43}) line[at] = kSeparator;
   put(23, PhoneColumn(f.GetString(TELE)));
   put(34, PhoneColumn(f.GetString(FAX)));
@@ -76,7 +77,7 @@ TableDef Describe() {
 
 std::string PhoneColumn(std::string_view tele) {
   std::string_view shown = Clipped(tele).size() > 8 ? Chars(tele, 9, 16) : Chars(tele, 1, 8);
-  return Fit(shown, 8);
+  return rt::Fit(shown, 8);
 }
 
 std::string AddressColumn(std::string_view street, std::string_view city, std::string_view zip) {
@@ -85,7 +86,7 @@ std::string AddressColumn(std::string_view street, std::string_view city, std::s
   text += Clipped(city);
   text += " ";
   text += zip;
-  return Fit(text, 30);
+  return rt::Fit(text, 30);
 }
 
 void CONTACTS() {

@@ -52,7 +52,7 @@ void PreviewMemo(const FormMemo& m) {
     std::string line(lines.Line(i).substr(0, static_cast<size_t>(m.cols)));
     for (char& c : line)
       if (c == memo::HCR_CHAR) c = ' ';
-    rt::Show(m.row + i, m.col, Fit(line, m.cols), attr);
+    rt::Show(m.row + i, m.col, rt::Fit(line, m.cols), attr);
   }
 }
 

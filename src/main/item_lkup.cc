@@ -3,6 +3,7 @@
 #include "data/layouts.h"
 #include "main/globals.h"
 #include "main/table_engine.h"
+#include "rt/picture.h"
 
 namespace velm {
 namespace {
@@ -11,8 +12,8 @@ constexpr uint8_t kBoxAttr = rt::Attr(rt::kBlack, rt::kCyan);
 constexpr uint8_t kBarAttr = rt::Attr(rt::kWhite, rt::kBlack);
 
 void LookupRow(rt::KeyedFile& f, PageEntry* e) {
-  e->lines = {Fit(f.GetString(data::vel::ITEM), 20) + " " +
-              Fit(f.GetString(data::vel::ITEM_NO), 7)};
+  e->lines = {rt::Fit(f.GetString(data::vel::ITEM), 20) + " " +
+              rt::Fit(f.GetString(data::vel::ITEM_NO), 7)};
 }
 
 void PaintBox() {

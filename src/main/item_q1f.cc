@@ -16,11 +16,7 @@ namespace {
 
 std::string Clipped(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return out;
+  return rt::Capitals(s);
 }
 
 // The pictures of the query report, parsed once.

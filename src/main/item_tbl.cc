@@ -49,10 +49,10 @@ void ItemRow(rt::KeyedFile& f, PageEntry* e) {
   using namespace data::vel;
   std::string line(kRowWidth, ' ');
   auto put = [&line](int at, const std::string& text) { line.replace(at, text.size(), text); };
-  put(1, Fit(f.GetString(ITEM), 30));
+  put(1, rt::Fit(f.GetString(ITEM), 30));
   for (int at : {31, 42, 46, 53, 61}) line[static_cast<size_t>(at)] = static_cast<char>(kSeparator);
-  put(33, Fit(f.GetString(ITEM_NO), 8));
-  put(44, Fit(f.GetString(TAG), 1));
+  put(33, rt::Fit(f.GetString(ITEM_NO), 8));
+  put(44, rt::Fit(f.GetString(TAG), 1));
   put(48, Formatted("####", f.GetNumber(YEAR), 0));
   put(54, Formatted("#,###", f.GetNumber(UNITS), 0));
   put(63, Formatted("###,###.##", f.GetNumber(SELL_PRICE), 2));

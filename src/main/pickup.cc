@@ -46,9 +46,9 @@ void ShowValues() {
   rt::Picture kb;
   std::string err;
   rt::ParsePicture("####.##", &kb, &err);
-  rt::Show(2, 2, Fit(PASS_TEXT, 40), kHiddenAttr);
-  rt::Show(8, 19, Fit(data::CONTACT.GetString(data::con::TELE_DIAL), 16), kDimAttr);
-  rt::Show(8, 40, Fit(data::VELM_CTL.GetString(data::ctl::PORT), 1), kDimAttr);
+  rt::Show(2, 2, rt::Fit(PASS_TEXT, 40), kHiddenAttr);
+  rt::Show(8, 19, rt::Fit(data::CONTACT.GetString(data::con::TELE_DIAL), 16), kDimAttr);
+  rt::Show(8, 40, rt::Fit(data::VELM_CTL.GetString(data::ctl::PORT), 1), kDimAttr);
   rt::Show(8, 43, rt::FormatNumber(kb, kFreeMemoryBytes * 100 / 1024, 2), kDimAttr);
 }
 

@@ -10,6 +10,7 @@
 #include "main/table_engine.h"
 #include "rt/display.h"
 #include "rt/field_choice.h"
+#include "rt/picture.h"
 
 namespace velm {
 
@@ -42,7 +43,7 @@ class ShownChoice : public Base {
  private:
   void ShowValue() {
     if (place_.width <= 0) return;
-    const std::string text = Fit(value_->Get().text, place_.width);
+    const std::string text = rt::Fit(value_->Get().text, place_.width);
     if (place_.attr != 0) rt::Show(place_.row, place_.col, text, place_.attr);
     else rt::Show(place_.row, place_.col, text);
   }

@@ -260,7 +260,7 @@ void Table::Locate() {
 
 void Table::ShowLocator() {
   if (def_.locator.width <= 0) return;
-  rt::Show(def_.locator.row, def_.locator.col, Fit(st_.locator_text, def_.locator.width));
+  rt::Show(def_.locator.row, def_.locator.col, rt::Fit(st_.locator_text, def_.locator.width));
 }
 
 // F. False when the table is to be left.
@@ -477,7 +477,7 @@ void Table::PaintRow(int i) {
   const PageEntry& e = st_.page[static_cast<size_t>(i - 1)];
   for (int l = 0; l < def_.entry_lines; ++l) {
     const std::string line = l < static_cast<int>(e.lines.size()) ? e.lines[static_cast<size_t>(l)] : "";
-    ShowKeepingColours(EntryTop(i) + l, def_.left, Fit(line, def_.row_width));
+    ShowKeepingColours(EntryTop(i) + l, def_.left, rt::Fit(line, def_.row_width));
   }
 }
 
@@ -535,10 +535,5 @@ void PutRowKey(rt::KeyedFile* file, const rt::KeyDef& key, std::string_view byte
   }
 }
 
-std::string Fit(std::string_view text, int width) {
-  std::string out(text.substr(0, static_cast<size_t>(std::max(width, 0))));
-  out.resize(static_cast<size_t>(std::max(width, 0)), ' ');
-  return out;
-}
 
 }  // namespace velm

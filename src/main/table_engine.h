@@ -105,7 +105,4 @@ void RunTable(const TableDef& def, TableState* state);
 std::string RowKeyOf(const rt::KeyedFile& file, const rt::KeyDef& key);
 void PutRowKey(rt::KeyedFile* file, const rt::KeyDef& key, std::string_view bytes);
 
-// `text` cut or blank-padded to `width`.
-std::string Fit(std::string_view text, int width);
-
 }  // namespace velm

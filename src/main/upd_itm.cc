@@ -6,6 +6,7 @@
 #include "main/item_tbl.h"
 #include "main/lookup.h"
 #include "rt/clock.h"
+#include "rt/picture.h"
 
 namespace velm {
 namespace {
@@ -96,7 +97,7 @@ void PaintScreen() {
 void Setup() {
   std::string item = V().GetString(data::vel::ITEM);
   item.erase(0, item.find_first_not_of(' '));  // left-justified
-  PASS_TEXT = Fit(item, 20);
+  PASS_TEXT = rt::Fit(item, 20);
 }
 
 FormDef Describe() {

@@ -7,6 +7,7 @@
 #include "rt/beep.h"
 #include "rt/display.h"
 #include "rt/field_entry.h"
+#include "rt/picture.h"
 #include "rt/program_exit.h"
 #include "rt/tools.h"
 
@@ -32,12 +33,6 @@ bool Answer() {
   }
 }
 
-std::string Capitals(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 }  // namespace
 
 void VELMEXIT() {
@@ -51,7 +46,7 @@ void VELMEXIT() {
   rt::Beep(300, 5);
   rt::Beep(300, 5);
   if (!Answer()) return;
-  YN_TAG = Capitals(YN_TAG);
+  YN_TAG = rt::Capitals(YN_TAG);
   rt::RestoreColours();
   if (YN_TAG.find('N') != std::string::npos) rt::StartMainMenuAfresh();
   YN_TAG.assign(1, 'Y');  // = "Y" trips a false -Wrestrict in GCC 12

@@ -31,11 +31,6 @@ int ToInt(std::string_view digits) {
   return v;
 }
 
-std::string Fit(std::string_view text, int width) {
-  std::string out(text.substr(0, static_cast<size_t>(width)));
-  out.resize(static_cast<size_t>(width), ' ');
-  return out;
-}
 
 // The places of a number picture between its "$" and its ".".
 std::string_view IntegerArea(std::string_view text) {
@@ -440,6 +435,21 @@ std::string Center(std::string_view text, int width) {
   const size_t pad =
       text.size() < static_cast<size_t>(width) ? (static_cast<size_t>(width) - text.size()) / 2 : 0;
   return Fit(std::string(pad, ' ') + std::string(text), width);
+}
+
+std::string Fit(std::string_view text, int width) {
+  const size_t n = static_cast<size_t>(std::max(width, 0));
+  std::string out(text.substr(0, n));
+  out.resize(n, ' ');
+  return out;
+}
+
+std::string Capitals(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
 }
 
 }  // namespace rt

@@ -87,4 +87,11 @@ bool ParseEntry(const Picture& picture, std::string_view typed, PictureValue* ou
 // it; cut to `width` when longer.
 std::string Center(std::string_view text, int width);
 
+// `text` cut or blank-padded to exactly `width` positions (none below 1).
+std::string Fit(std::string_view text, int width);
+
+// Letters a-z as capitals, every other byte as it is: the rule of the
+// capitals attribute and of the case-blind keys.
+std::string Capitals(std::string_view text);
+
 }  // namespace rt
