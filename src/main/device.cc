@@ -1,9 +1,5 @@
 #include "main/device.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-
 #include "data/layouts.h"
 #include "main/globals.h"
 #include "rt/alert.h"
@@ -15,6 +11,7 @@
 #include "rt/picture.h"
 #include "rt/settings.h"
 #include "rt/stop_box.h"
+#include "rt/tools.h"
 
 namespace velm {
 namespace {
@@ -26,14 +23,6 @@ rt::ReportOutput* installed_devices = nullptr;
 std::string Trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
-}
-
-// Free conventional memory as the platform counted it: what the machine
-// has available, at most 640 KB.
-int64_t FreeMemoryBytes() {
-  long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-  int64_t avail = pages > 0 && size > 0 ? static_cast<int64_t>(pages) * size : 0;
-  return std::min<int64_t>(avail, 655360);
 }
 
 void DrawLoadingScreen() {
@@ -121,7 +110,7 @@ void ShowViewer(int pause_hundredths) {
   DrawLoadingScreen();
   rt::Beep(200, 8);
   rt::SystemClock().SleepMs(pause_hundredths * 10);
-  if (int64_t free_bytes = FreeMemoryBytes(); free_bytes < kViewerMemoryNeeded) {
+  if (int64_t free_bytes = rt::FreeMemoryBytes(); free_bytes < kViewerMemoryNeeded) {
     WarnLowMemory(free_bytes);
   }
   std::string err;

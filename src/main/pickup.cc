@@ -5,13 +5,13 @@
 
 #include "data/layouts.h"
 #include "main/globals.h"
-#include "main/table_engine.h"
 #include "rt/alert.h"
 #include "rt/beep.h"
 #include "rt/display.h"
 #include "rt/field_loop.h"
 #include "rt/field_pause.h"
 #include "rt/picture.h"
+#include "rt/tools.h"
 
 namespace velm {
 namespace {
@@ -23,9 +23,6 @@ constexpr uint8_t kHiddenAttr = Attr(rt::kCyan, rt::kCyan);
 constexpr uint8_t kPromptAttr = Attr(rt::kYellow, rt::kCyan);
 constexpr uint8_t kDimAttr = Attr(rt::kDarkGrey, rt::kCyan);
 constexpr uint8_t kShadowAttr = Attr(rt::kDarkGrey, rt::kBlack);
-// Free conventional memory: the smaller of what is available and 640 KB,
-// which on any machine that runs this program is 640 KB.
-constexpr int64_t kFreeMemoryBytes = 655360;
 
 enum Field { kFirst = 1, kEnter, kLast };
 
@@ -49,7 +46,7 @@ void ShowValues() {
   rt::Show(2, 2, rt::Fit(PASS_TEXT, 40), kHiddenAttr);
   rt::Show(8, 19, rt::Fit(data::CONTACT.GetString(data::con::TELE_DIAL), 16), kDimAttr);
   rt::Show(8, 40, rt::Fit(data::VELM_CTL.GetString(data::ctl::PORT), 1), kDimAttr);
-  rt::Show(8, 43, rt::FormatNumber(kb, kFreeMemoryBytes * 100 / 1024, 2), kDimAttr);
+  rt::Show(8, 43, rt::FormatNumber(kb, rt::FreeMemoryBytes() * 100 / 1024, 2), kDimAttr);
 }
 
 }  // namespace

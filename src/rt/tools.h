@@ -16,6 +16,9 @@ int GETSCROLL();
 // Free bytes for this program on the drive; every drive letter means the
 // current folder's file system. 0 when it cannot be read.
 int64_t GETDFREE(char drive);
+// Free conventional memory as the procedures count it: the smaller of the
+// memory available and 655360 bytes.
+int64_t FreeMemoryBytes();
 // Ends the program with `code` after the cleanup hooks.
 [[noreturn]] void EXITTODOS(int code);
 
