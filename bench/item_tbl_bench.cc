@@ -11,7 +11,8 @@
 #include <string>
 
 #include "data/layouts.h"
-#include "main/item_tbl.h"
+#include "main/inventory/item_tbl.h"
+#include "main/links.h"
 #include "rt/clock.h"
 #include "rt/display.h"
 #include "rt/idle.h"
@@ -95,7 +96,7 @@ void TableKeys(benchmark::State& state, Unit unit) {
   rt::SetBlankerMinutes(0);
   Clock::time_point marks[2];
   int mark = 0;
-  velm::Inventory().HLP_TBL = [&] { marks[mark++ % 2] = Clock::now(); };
+  velm::Links().HLP_TBL = [&] { marks[mark++ % 2] = Clock::now(); };
   double table_s = 0, plain_s = 0;
   int runs = 0;
   for (auto _ : state) {
@@ -114,7 +115,7 @@ void TableKeys(benchmark::State& state, Unit unit) {
   }
   state.counters["plain_page_us"] = benchmark::Counter(plain_s * 1e6 / runs);
   state.counters["ratio"] = benchmark::Counter(table_s / plain_s);
-  velm::Inventory() = {};
+  velm::LinkProcedures();
   rt::SetIdleOff();
   rt::InstallTerminal(nullptr);
   rt::SetSystemClock(nullptr);

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "data/layouts.h"
-#include "main/device.h"
-#include "main/globals.h"
-#include "main/item_q1f.h"
+#include "pattern/report_run.h"
+#include "pattern/globals.h"
+#include "main/inventory/item_q1f.h"
 #include "rt/keyed_file.h"
 #include "rt/settings.h"
 

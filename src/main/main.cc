@@ -4,7 +4,8 @@
 #include <string>
 
 #include "data/layouts.h"
-#include "main/velm.h"
+#include "main/links.h"
+#include "main/menu/velm.h"
 #include "rt/display.h"
 #include "rt/program_exit.h"
 #include "rt/terminal.h"
@@ -24,6 +25,7 @@ int main() {
     terminal->Stop();
     rt::InstallTerminal(nullptr);
   });
+  velm::LinkProcedures();
   velm::VELM();
   rt::ExitProgram(rt::kExitNormal);
 }

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "rt/keyed_file_test_util.h"
+#include "support/keyed_file_test_util.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rt/keyed_file.h"
-#include "rt/keyed_file_test_util.h"
+#include "support/keyed_file_test_util.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "rt/keyed_file_test_util.h"
+#include "support/keyed_file_test_util.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "data/layouts.h"
-#include "rt/keyed_file_test_util.h"
+#include "support/keyed_file_test_util.h"
 
 namespace {
 
