@@ -2,6 +2,7 @@
 
 #include "data/layouts.h"
 #include "pattern/globals.h"
+#include "pattern/viewer.h"
 #include "rt/alert.h"
 #include "rt/beep.h"
 #include "rt/clock.h"
@@ -116,9 +117,11 @@ void ShowViewer(int pause_hundredths) {
   if (int64_t free_bytes = rt::FreeMemoryBytes(); free_bytes < kViewerMemoryNeeded) {
     WarnLowMemory(free_bytes);
   }
+  // An outside viewer when the settings name one, else our own.
+  const std::string command = rt::Setting("VELM_VIEWER", "");
+  const std::string view = ReportDevices().PathOf(rt::DeviceKind::kView);
   std::string err;
-  if (!rt::ShowInViewer(rt::Setting("VELM_VIEWER", "less"),
-                        ReportDevices().PathOf(rt::DeviceKind::kView), &err)) {
+  if (!(command.empty() ? ViewReport(view, &err) : rt::ShowInViewer(command, view, &err))) {
     ShowReportError(err);
   }
   screen.Reopen();

@@ -30,6 +30,8 @@ struct DeviceWindowLayout {
   std::function<void()> viewer;  // Ctrl+V
 };
 // The device choice and the viewer call that both programs' copies run.
+// The viewer call shows VIEW between its loading screens in the outside
+// viewer command of setting VELM_VIEWER or, when none is set, in ViewReport.
 void ChooseDevice(const DeviceWindowLayout& layout);
 void ShowViewer(int pause_hundredths);
 

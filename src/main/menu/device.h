@@ -12,8 +12,9 @@ namespace velm {
 // the control file.
 void DEVICE();
 
-// Shows the file VIEW in the viewer command (setting VELM_VIEWER, default
-// `less`) between two loading screens, then gives the caller's screen back.
+// Shows the file VIEW between two loading screens, in the viewer command of
+// setting VELM_VIEWER or, when none is set, in the program's own viewer;
+// then gives the caller's screen back.
 void VIEWER();
 
 }  // namespace velm
