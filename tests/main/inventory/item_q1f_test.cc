@@ -174,9 +174,9 @@ TEST_F(QueryReportTest, EscAbandonsWithTheErrorBeep) {
 // goes to the printer and never touches that file.
 TEST_F(QueryReportTest, DevicesOfTheQuery) {
   Query("", "", 1, 2099, 0, 99999999, "VIEW");
-  VELM_Q1R();
-  ASSERT_EQ(runner_.runs.size(), 1u);
-  EXPECT_EQ(runner_.runs[0].mode, rt::RunMode::kSwapped);
+  EXPECT_FALSE(RunOn("", [] { VELM_Q1R(); })) << "the viewer waits for its keys";
+  EXPECT_NE(term.shown().Text(rt::kFullScreen).find("Teddy Bear"), std::string::npos);
+  EXPECT_TRUE(runner_.runs.empty()) << "no outside viewer is set";
   EXPECT_NE(File("VIEW").find("Teddy Bear"), std::string::npos);
 
   std::string inventory = File("VELMS.DAT");
@@ -344,12 +344,14 @@ TEST_F(QueryFormTest, DestinationStartsOnTheSavedDeviceAndTheDeviceInUseStays) {
   EXPECT_EQ(term.shown().at(13, 54).attr, rt::ChoiceColours{}.highlight);
   EXPECT_EQ(term.shown().at(13, 50).attr, rt::ChoiceColours{}.normal);
 
-  for (const char* keys : {"{F2}{+100}{Esc}{Esc}", "{F2}{+100}{CtrlEsc}{Esc}", "{F2}{+100}{CtrlEnter}{Esc}"}) {
-    runner_.runs.clear();
+  // The first Esc after F2 leaves the viewer.
+  for (const char* keys :
+       {"{F2}{+100}{Esc}{Esc}{Esc}", "{F2}{+100}{Esc}{CtrlEsc}{Esc}", "{F2}{+100}{Esc}{CtrlEnter}{Esc}"}) {
+    std::filesystem::remove(folder_ + "/VIEW");
     RPT_DEVICE = "PRN";
     QueryKeys(keys);
     ITEM_TBL();
-    EXPECT_EQ(runner_.runs.size(), 1u) << "the query ran to VIEW: " << keys;
+    EXPECT_NE(File("VIEW").find("Teddy Bear"), std::string::npos) << "the query ran to VIEW: " << keys;
     EXPECT_EQ(RPT_DEVICE, "PRN") << keys;
     EXPECT_EQ(SAVED_DEVICE, "PRN") << keys;
   }

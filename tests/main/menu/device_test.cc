@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "fixtures/report/data_folder.h"
 #include "rt/keyboard.h"
 #include "rt/screen.h"
@@ -108,6 +111,7 @@ TEST_F(DeviceTest, CtrlVRunsTheViewerThenTheChoiceGoesOn) {
 }
 
 TEST_F(DeviceTest, AFailedViewerSaysWhyAndWaitsForAKey) {
+  setenv("VELM_VIEWER", "less", 1);
   Type("{Enter}");
   VIEWER();
   EXPECT_TRUE(rt::KeyWaiting()) << "a viewer that ran shows no message";
@@ -115,7 +119,30 @@ TEST_F(DeviceTest, AFailedViewerSaysWhyAndWaitsForAKey) {
   runner_.status = 127;
   Type("{Enter}");
   VIEWER();
+  unsetenv("VELM_VIEWER");
   EXPECT_FALSE(rt::KeyWaiting()) << "the failure's message takes a key";
+}
+
+// Without a viewer command the program's own viewer shows VIEW between the
+// loading screens, Esc leaves it and the caller's screen comes back; a
+// missing VIEW gives its message, which takes a key.
+TEST_F(DeviceTest, OwnViewerWhenNoViewerCommandIsSet) {
+  std::ofstream(folder_ + "/VIEW") << "FIRST LINE\r\n";
+  rt::ShowAbs(3, 3, "THE CALLER", rt::Attr(rt::kYellow, rt::kBlue));
+  const rt::ScreenBuffer before = rt::Screen();
+  EXPECT_FALSE(RunOn("", VIEWER)) << "the viewer waits for its keys";
+  EXPECT_EQ(ShownRow(1).substr(0, 11), "FIRST LINE ");
+  EXPECT_TRUE(RunOn("{Esc}", VIEWER));
+  EXPECT_GT(ShownRowWith("L O A D I N G"), 0) << "the loading screen once more";
+  EXPECT_EQ(rt::Screen(), before);
+  EXPECT_TRUE(runner_.runs.empty());
+
+  std::filesystem::remove(folder_ + "/VIEW");
+  EXPECT_FALSE(RunOn("", VIEWER)) << "the message waits for a key";
+  EXPECT_GT(ShownRowWith("Cannot open"), 0);
+  EXPECT_GT(ShownRowWith("No such file"), 0);
+  EXPECT_TRUE(RunOn("{Enter}", VIEWER));
+  EXPECT_EQ(rt::Screen(), before);
 }
 
 TEST_F(DeviceTest, ReportErrorsShowTheirWholeMessage) {
