@@ -252,6 +252,41 @@ TEST_F(QueryE2e, SavedQueryComesBackAndRunsToTheViewer) {
   LeaveQueryForm();
 }
 
+// With no viewer command set, the program's own viewer shows the report of
+// a saved query to VIEW: its rows are not wrapped at column 80, Right
+// brings the columns past 80 into view, and Esc returns to the query form
+// as it was.
+TEST_F(QueryE2e, OwnViewerScrollsSidewaysAndEscReturnsToTheForm) {
+  EditControl(1, [](rt::KeyedFile& c) {
+    c.SetString(data::ctl::ITEM_QUERY, "vase");
+    c.SetString(data::ctl::ITEM_OPER, "*");
+    c.SetString(data::ctl::DEVICE, "VIEW");
+  });
+  StartAtMenu();
+  OpenQueryForm();
+  ASSERT_TRUE(tmux_->WaitFor("vase")) << tmux_->Capture();
+  tmux_->SendKeys({"F2"});
+  ASSERT_TRUE(tmux_->WaitFor("QUERY RESULTS", 10000)) << tmux_->Capture();
+  ASSERT_TRUE(tmux_->WaitFor("Red Vase")) << tmux_->Capture();
+  const std::string first = tmux_->Capture();
+  EXPECT_NE(first.find("Desc"), std::string::npos) << first;
+  EXPECT_EQ(first.find("ription"), std::string::npos) << "nothing past column 80, nor wrapped\n"
+                                                     << first;
+  const auto [header_row, item_col] = Locate("Item#");
+  ASSERT_GT(header_row, 0) << first;
+  tmux_->SendKeys({"Right"});
+  ASSERT_TRUE(tmux_->WaitFor("Description")) << tmux_->Capture();
+  EXPECT_EQ(Locate("Description"), std::make_pair(header_row, 77 - 10)) << tmux_->Capture();
+  EXPECT_EQ(Locate("Item#").second, item_col - 10) << tmux_->Capture();
+  tmux_->SendKeys({"Escape"});
+  ASSERT_TRUE(tmux_->WaitFor("Q U E R Y")) << tmux_->Capture();
+  ASSERT_TRUE(Gone("QUERY RESULTS")) << tmux_->Capture();
+  EXPECT_TRUE(tmux_->WaitFor("vase")) << tmux_->Capture();
+  EXPECT_EQ(Highlighted("Send query results to", {"PRN", "VIEW", "TEMP.TXT"}, "VIEW"), "VIEW")
+      << tmux_->Capture();
+  LeaveQueryForm();
+}
+
 // PRN hands the title and the body to the print command, in this order.
 TEST_F(QueryE2e, ReportToPrnReachesThePrintCommand) {
   StartWithDevices();
