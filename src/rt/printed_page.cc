@@ -180,15 +180,18 @@ class PrintedPageFile::Scanner {
   bool text_ = false;
 };
 
-PrintedPageFile::~PrintedPageFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+PrintedPageFile::~PrintedPageFile() { Reset(); }
 
-bool PrintedPageFile::Open(const std::string& path, std::string* err) {
+void PrintedPageFile::Reset() {
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
   starts_.clear();
   shifted_.clear();
   width_ = 0;
+}
+
+bool PrintedPageFile::Open(const std::string& path, std::string* err) {
+  Reset();
   path_ = path;
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
@@ -197,15 +200,11 @@ bool PrintedPageFile::Open(const std::string& path, std::string* err) {
   }
   Scanner scanner(this);
   std::string buf(1 << 20, '\0');
-  uint64_t offset = 0;
-  for (;;) {
+  for (uint64_t offset = 0;;) {
     ssize_t n = ReadAt(fd_, buf.data(), buf.size(), offset);
     if (n < 0) {
       if (err) *err = ReadError(path);
-      ::close(fd_);
-      fd_ = -1;
-      starts_.clear();
-      shifted_.clear();
+      Reset();
       return false;
     }
     if (n == 0) break;

@@ -38,6 +38,7 @@ class PrintedPageFile {
 
  private:
   class Scanner;
+  void Reset();  // closes the file and forgets its index
   int64_t StartColumn(int64_t row) const;
 
   int fd_ = -1;
