@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "main/control/control_fixture.h"
+#include "support/control_fixture.h"
 #include "main/links.h"
 
 namespace velm {
