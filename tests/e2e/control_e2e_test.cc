@@ -61,6 +61,15 @@ class ControlE2e : public MainProgramE2e {
     tmux_->SendKeys({"Escape"});
     ASSERT_TRUE(Eventually([&] { return Row(2).find(title) != std::string::npos; })) << tmux_->Capture();
   }
+  // From a fresh start to the letter form of letter 1, saved on the way.
+  void ToLetterOne() {
+    StartAtMenu();
+    ToTable();
+    tmux_->SendKeys({"Enter"});
+    ASSERT_TRUE(tmux_->WaitFor(kForm)) << tmux_->Capture();
+    tmux_->SendBytes(kCtrlEnter);
+    ASSERT_TRUE(tmux_->WaitFor(kLetterForm)) << tmux_->Capture();
+  }
   bool Gone(const std::string& text) {
     return Eventually([&] { return tmux_->Capture().find(text) == std::string::npos; });
   }
@@ -151,12 +160,7 @@ TEST_F(ControlE2e, CtlNoTakesEffectWhenTheMainMenuIsNextStarted) {
 // A letter typed in the letter form is saved, shown again after a restart
 // and read back from the file as typed.
 TEST_F(ControlE2e, LetterTextIsReadBackAsSaved) {
-  StartAtMenu();
-  ToTable();
-  tmux_->SendKeys({"Enter"});
-  ASSERT_TRUE(tmux_->WaitFor(kForm)) << tmux_->Capture();
-  tmux_->SendBytes(kCtrlEnter);
-  ASSERT_TRUE(tmux_->WaitFor(kLetterForm)) << tmux_->Capture();
+  ToLetterOne();
   tmux_->SendKeys({"Enter"});
   ASSERT_TRUE(WaitCursor(5, 7)) << Cursor();
   tmux_->SendText("Dear collector,");
@@ -170,12 +174,7 @@ TEST_F(ControlE2e, LetterTextIsReadBackAsSaved) {
   TableToMenu("VELM Collectibles");
   ExitFromMenu();
 
-  StartAtMenu();
-  ToTable();
-  tmux_->SendKeys({"Enter"});
-  ASSERT_TRUE(tmux_->WaitFor(kForm)) << tmux_->Capture();
-  tmux_->SendBytes(kCtrlEnter);
-  ASSERT_TRUE(tmux_->WaitFor(kLetterForm)) << tmux_->Capture();
+  ToLetterOne();
   EXPECT_NE(Row(5).find("Dear collector,"), std::string::npos) << tmux_->Capture();
   EXPECT_NE(Row(6).find("thank you for your order."), std::string::npos) << tmux_->Capture();
   EXPECT_NE(Row(21).find("Sincerely"), std::string::npos) << tmux_->Capture();
