@@ -5,6 +5,9 @@
 #include "main/contacts/contacts.h"
 #include "main/contacts/dial.h"
 #include "main/contacts/upd_com.h"
+#include "main/control/auth_ctl.h"
+#include "main/control/cor_upd1.h"
+#include "main/control/ctl_tbl.h"
 #include "main/inventory/item_lkup.h"
 #include "main/inventory/item_q1f.h"
 #include "main/inventory/item_tbl.h"
@@ -38,6 +41,9 @@ void LinkProcedures() {
   l.BUS_LKUP = BUS_LKUP;
   l.DIAL = DIAL;
   l.UPD_COM = UPD_COM;
+  l.AUTH_CTL = AUTH_CTL;
+  l.CTL_TBL = CTL_TBL;
+  l.COR_UPD1 = COR_UPD1;
   l.DEVICE = DEVICE;
   l.VIEWER = VIEWER;
   memo::SetMemoHelp(HLP_MEMO);

@@ -26,7 +26,7 @@ struct MainLinks {
   Procedure DIAL = NotLinked, UPD_COM = NotLinked, INV_SHOW2 = NotLinked;
   // Invoices, notes, utilities, control records.
   Procedure INVOICE = NotLinked, NOTES = NotLinked, UTIL_MU = NotLinked;
-  Procedure AUTH_CTL = NotLinked;
+  Procedure AUTH_CTL = NotLinked, CTL_TBL = NotLinked, COR_UPD1 = NotLinked;
   // Report output.
   Procedure DEVICE = NotLinked, VIEWER = NotLinked;
 };

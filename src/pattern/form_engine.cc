@@ -75,6 +75,7 @@ class Form {
   FieldStep Complete(int field);
   FieldStep MemoStep();
   Pass Write();
+  Pass AfterWrite();
   void BackToFirstField(const std::string& message);
   void MessageByAction();
   bool IsData(int n) const { return n >= first_ && n <= last_; }
@@ -242,7 +243,7 @@ Form::Pass Form::Write() {
   }
   if (ok) {
     ACTION = kNoAction;
-    return Pass::kLeave;
+    return action == kDelete ? Pass::kLeave : AfterWrite();
   }
   if (file_.error_code() == rt::kErrDuplicateKey) {
     BackToFirstField(std::string(rt::FileErrorText(rt::kErrDuplicateKey)));
@@ -252,6 +253,16 @@ Form::Pass Form::Write() {
   rt::Stop("Error: " + text + " " + std::string(kOperation[action]) + std::string(def_.file_label));
   // Continued from the stop box: not written, the user may retry or cancel.
   BackToFirstField(text);
+  return Pass::kGoOn;
+}
+
+Form::Pass Form::AfterWrite() {
+  const int back = def_.after_write ? def_.after_write() : 0;
+  if (back <= 0) return Pass::kLeave;
+  entered_at_ = file_.Pointer();
+  loop_.DisplayAll();
+  MessageByAction();
+  loop_.SendBack(first_ + back - 1);
   return Pass::kGoOn;
 }
 

@@ -78,6 +78,11 @@ struct FormDef {
   // the fields must be shown again.
   std::function<bool()> refresh;
   std::optional<FormMemo> memo;
+  // After a written add or change, with ACTION 0: the instance's next step.
+  // It returns the field of `fields` (numbered from 1) to go back to, with
+  // ACTION as it leaves it (the record now exists, so a change rewrites it),
+  // or 0 to close the form.
+  std::function<int()> after_write;
 };
 
 // Runs the form on the record buffer. ACTION 1 adds, 2 changes and 3
