@@ -109,12 +109,14 @@ TEST_F(NotesTableTest, LocatorFindsEveryNoteUnderTheTypedHeader) {
     const char* keys;
     int bar;  // list row
   } cases[] = {
-      {"{Down}{Down}same{+600}", 5},   // from the later Same: the earlier one
-      {"{Down}{Down}{Down}SAME{+600}", 5},
+      {"{Down}{+600}{Down}{+600}same{+600}", 5},  // from the later Same: the earlier one
+      {"{Down}{+600}{Down}{+600}{Down}{+600}SAME{+600}", 5},  // from Zulu
       {"sa{+600}", 5},
       {"z{+600}", 7},
       {"zz{+600}", 7},                  // past the last: the last
   };
+  // A key that a character follows within the locator's half second is
+  // dropped, hence the pauses.
   for (const auto& c : cases) {
     EXPECT_FALSE(RunOn(c.keys, NOTES)) << c.keys;
     EXPECT_EQ(BarRow(), c.bar) << c.keys;
