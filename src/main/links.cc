@@ -14,9 +14,13 @@
 #include "main/inventory/upd_itm.h"
 #include "main/menu/device.h"
 #include "main/menu/help.h"
+#include "main/notes/note_q.h"
+#include "main/notes/note_upd.h"
+#include "main/notes/notes.h"
 #include "memo/memo_editor.h"
 #include "pattern/report_run.h"
 #include "shared/hlp_memo.h"
+#include "shared/note_rpt.h"
 
 namespace velm {
 
@@ -44,6 +48,10 @@ void LinkProcedures() {
   l.AUTH_CTL = AUTH_CTL;
   l.CTL_TBL = CTL_TBL;
   l.COR_UPD1 = COR_UPD1;
+  l.NOTES = NOTES;
+  l.NOTE_UPD = NOTE_UPD;
+  l.NOTE_Q = NOTE_Q;
+  l.NOTE_RPT = [] { NOTE_RPT(NotesProgram::kMain); };
   l.DEVICE = DEVICE;
   l.VIEWER = VIEWER;
   memo::SetMemoHelp(HLP_MEMO);

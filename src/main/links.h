@@ -27,6 +27,8 @@ struct MainLinks {
   // Invoices, notes, utilities, control records.
   Procedure INVOICE = NotLinked, NOTES = NotLinked, UTIL_MU = NotLinked;
   Procedure AUTH_CTL = NotLinked, CTL_TBL = NotLinked, COR_UPD1 = NotLinked;
+  // Notes.
+  Procedure NOTE_UPD = NotLinked, NOTE_Q = NotLinked, NOTE_RPT = NotLinked;
   // Report output.
   Procedure DEVICE = NotLinked, VIEWER = NotLinked;
 };

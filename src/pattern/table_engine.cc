@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "pattern/globals.h"
 #include "pattern/keystat.h"
@@ -82,6 +83,7 @@ class Table {
   // E: page routines.
   bool ReadForward();
   bool ReadBackward();
+  bool ReadAccepted(bool (rt::KeyedFile::*read)());
   PageEntry EntryFromRecord();
   void PositionAfterPage();
   void PositionBeforePage();
@@ -109,7 +111,9 @@ class Table {
 };
 
 void Table::Run() {
-  rt::Window window(def_.window);
+  std::optional<rt::Window> window;
+  if (!def_.in_callers_window) window.emplace(def_.window);
+  st_.left_by = 0;
   Enter();
   while (Pass()) {
   }
@@ -147,12 +151,16 @@ void Table::StartAtBuffer() {
 // B. False when the table is to be left.
 bool Table::Pass() {
   ACTION = st_.saved_action;
-  if (st_.page.empty()) return EmptyPage();  // nothing to wait in: act at once
+  if (st_.page.empty()) {  // nothing to wait in: act at once
+    st_.left_by = 0;
+    return EmptyPage();
+  }
   if (st_.row_index < 1 || st_.row_index > count()) st_.row_index = 1;
   ReadHighlighted();
   PassDisplays();
   AlertKeys();
   const rt::Key key = WaitInRows();
+  st_.left_by = key;
   FORM_MESSAGE.clear();
   if (RunInstanceKey(key)) return true;
   if (key == rt::kCtrlEsc) return false;
@@ -369,8 +377,15 @@ PageEntry Table::EntryFromRecord() {
   return e;
 }
 
+bool Table::ReadAccepted(bool (rt::KeyedFile::*read)()) {
+  while ((file_.*read)()) {
+    if (!def_.accept || def_.accept(file_)) return true;
+  }
+  return false;
+}
+
 bool Table::ReadForward() {
-  st_.row_found = file_.Next();
+  st_.row_found = ReadAccepted(&rt::KeyedFile::Next);
   if (!st_.row_found) return false;
   st_.page.push_back(EntryFromRecord());
   if (count() > def_.page_rows) st_.page.pop_front();
@@ -378,7 +393,7 @@ bool Table::ReadForward() {
 }
 
 bool Table::ReadBackward() {
-  st_.row_found = file_.Previous();
+  st_.row_found = ReadAccepted(&rt::KeyedFile::Previous);
   if (!st_.row_found) return false;
   st_.page.push_front(EntryFromRecord());
   if (count() > def_.page_rows) st_.page.pop_back();

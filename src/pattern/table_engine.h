@@ -54,6 +54,7 @@ struct TableDef {
   rt::KeyedFile* file = nullptr;
   const rt::KeyDef* key = nullptr;
   rt::WindowSpec window;
+  bool in_callers_window = false;  // true: opens no window, draws in the caller's
   std::function<void()> paint;  // titles, headings, labels, legend
   // The row area in the window: first row and column, rows per page, lines
   // per entry, width; the bar is drawn in bar_attr.
@@ -75,6 +76,9 @@ struct TableDef {
   // (the key and position are the engine's).
   std::function<void(rt::KeyedFile&, PageEntry*)> row_from_record;
   std::function<void()> prepare;        // before the first page is built
+  // The page reads (READ_FORWARD, READ_BACKWARD) skip the records it
+  // refuses; none: every record of the key.
+  std::function<bool(rt::KeyedFile&)> accept;
   std::function<void()> pass_displays;  // before every wait (totals)
   std::function<void(const PageEntry&)> on_focus_painted;
   // Around the form, with the action asked for and whether it wrote.
@@ -94,6 +98,7 @@ struct TableState {
   int locator_length = 0;
   int64_t locator_time_ms = 0;
   std::deque<PageEntry> page;
+  rt::Key left_by = 0;  // the key that left the table; 0 when its page stayed empty
 };
 
 // Runs the table until the user leaves it. Entered with ACTION 4 it starts
