@@ -25,7 +25,8 @@ struct MainLinks {
   Procedure CONTACTS = NotLinked, CON_UPD = NotLinked, BUS_LKUP = NotLinked;
   Procedure DIAL = NotLinked, UPD_COM = NotLinked, INV_SHOW2 = NotLinked;
   // Invoices, notes, utilities, control records.
-  Procedure INVOICE = NotLinked, NOTES = NotLinked, UTIL_MU = NotLinked;
+  Procedure INVOICE = NotLinked, UPD_INV = NotLinked;
+  Procedure NOTES = NotLinked, UTIL_MU = NotLinked;
   Procedure AUTH_CTL = NotLinked;
   // Report output.
   Procedure DEVICE = NotLinked, VIEWER = NotLinked;

@@ -80,6 +80,7 @@ class Table {
   void PlaceCursor();
 
   // E: page routines.
+  bool ReadPassing(bool forward);
   bool ReadForward();
   bool ReadBackward();
   PageEntry EntryFromRecord();
@@ -369,8 +370,15 @@ PageEntry Table::EntryFromRecord() {
   return e;
 }
 
+bool Table::ReadPassing(bool forward) {
+  for (;;) {
+    if (!(forward ? file_.Next() : file_.Previous())) return false;
+    if (!def_.filter || def_.filter(file_)) return true;
+  }
+}
+
 bool Table::ReadForward() {
-  st_.row_found = file_.Next();
+  st_.row_found = ReadPassing(true);
   if (!st_.row_found) return false;
   st_.page.push_back(EntryFromRecord());
   if (count() > def_.page_rows) st_.page.pop_front();
@@ -378,7 +386,7 @@ bool Table::ReadForward() {
 }
 
 bool Table::ReadBackward() {
-  st_.row_found = file_.Previous();
+  st_.row_found = ReadPassing(false);
   if (!st_.row_found) return false;
   st_.page.push_front(EntryFromRecord());
   if (count() > def_.page_rows) st_.page.pop_back();

@@ -74,6 +74,9 @@ struct TableDef {
   // ROW_FROM_RECORD: the entry's lines and numbers from the record buffer
   // (the key and position are the engine's).
   std::function<void(rt::KeyedFile&, PageEntry*)> row_from_record;
+  // When set, the page reads on past the records it refuses, to the end
+  // (or start) of the key.
+  std::function<bool(const rt::KeyedFile&)> filter;
   std::function<void()> prepare;        // before the first page is built
   std::function<void()> pass_displays;  // before every wait (totals)
   std::function<void(const PageEntry&)> on_focus_painted;
