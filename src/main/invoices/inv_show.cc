@@ -85,10 +85,21 @@ TableDef Describe(const ListKind& kind) {
   return d;
 }
 
+// The invoice a form above may be editing, put back on every way out.
+class KeepInvoice {
+ public:
+  KeepInvoice() : editing_(data::INVOICE.Save()) {}
+  ~KeepInvoice() { data::INVOICE.Restore(editing_); }
+  KeepInvoice(const KeepInvoice&) = delete;
+  KeepInvoice& operator=(const KeepInvoice&) = delete;
+
+ private:
+  rt::KeyedFile::Saved editing_;
+};
+
 void RunList(const TableDef& def, TableState* state) {
-  const rt::KeyedFile::Saved editing = data::INVOICE.Save();
+  KeepInvoice keep;
   RunTable(def, state);
-  data::INVOICE.Restore(editing);
 }
 
 }  // namespace
