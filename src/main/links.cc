@@ -12,6 +12,9 @@
 #include "main/inventory/item_q1f.h"
 #include "main/inventory/item_tbl.h"
 #include "main/inventory/upd_itm.h"
+#include "main/invoices/inv_show.h"
+#include "main/invoices/invoice.h"
+#include "main/invoices/upd_inv.h"
 #include "main/menu/device.h"
 #include "main/menu/help.h"
 #include "main/notes/note_q.h"
@@ -40,6 +43,7 @@ void LinkProcedures() {
   l.UPD_ITM = UPD_ITM;
   l.ITEM_LKUP = ITEM_LKUP;
   l.ITEM_Q1F = ITEM_Q1F;
+  l.INV_SHOW = INV_SHOW;
   l.CONTACTS = CONTACTS;
   l.CON_UPD = CON_UPD;
   l.BUS_LKUP = BUS_LKUP;
@@ -52,6 +56,9 @@ void LinkProcedures() {
   l.NOTE_UPD = NOTE_UPD;
   l.NOTE_Q = NOTE_Q;
   l.NOTE_RPT = [] { NOTE_RPT(NotesProgram::kMain); };
+  l.INV_SHOW2 = INV_SHOW2;
+  l.INVOICE = INVOICE;
+  l.UPD_INV = UPD_INV;
   l.DEVICE = DEVICE;
   l.VIEWER = VIEWER;
   memo::SetMemoHelp(HLP_MEMO);

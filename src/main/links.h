@@ -24,11 +24,15 @@ struct MainLinks {
   // Contacts.
   Procedure CONTACTS = NotLinked, CON_UPD = NotLinked, BUS_LKUP = NotLinked;
   Procedure DIAL = NotLinked, UPD_COM = NotLinked, INV_SHOW2 = NotLinked;
-  // Invoices, notes, utilities, control records.
-  Procedure INVOICE = NotLinked, NOTES = NotLinked, UTIL_MU = NotLinked;
-  Procedure AUTH_CTL = NotLinked, CTL_TBL = NotLinked, COR_UPD1 = NotLinked;
+  // Invoices.
+  Procedure INVOICE = NotLinked, UPD_INV = NotLinked;
   // Notes.
-  Procedure NOTE_UPD = NotLinked, NOTE_Q = NotLinked, NOTE_RPT = NotLinked;
+  Procedure NOTES = NotLinked, NOTE_UPD = NotLinked, NOTE_Q = NotLinked;
+  Procedure NOTE_RPT = NotLinked;
+  // Utilities.
+  Procedure UTIL_MU = NotLinked;
+  // Control records.
+  Procedure AUTH_CTL = NotLinked, CTL_TBL = NotLinked, COR_UPD1 = NotLinked;
   // Report output.
   Procedure DEVICE = NotLinked, VIEWER = NotLinked;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 
 #include "rt/date.h"
 
@@ -344,6 +345,17 @@ std::string FormatNumber(const Picture& picture, int64_t scaled, int decimals) {
   if (integer.empty()) return head + std::string(picture.text().size() - head.size(), '*');
   if (places == 0) return head + integer;
   return head + integer + "." + digits.substr(digits.size() - static_cast<size_t>(places));
+}
+
+std::string FormatNumber(std::string_view picture, int64_t scaled, int decimals) {
+  static std::map<std::string, Picture, std::less<>> parsed;
+  auto it = parsed.find(picture);
+  if (it == parsed.end()) {
+    Picture p;
+    if (!ParsePicture(picture, &p, nullptr)) return std::string(picture.size(), ' ');
+    it = parsed.emplace(std::string(picture), p).first;
+  }
+  return FormatNumber(it->second, scaled, decimals);
 }
 
 std::string FormatDate(int32_t date) {

@@ -66,6 +66,9 @@ std::string Format(const Picture& picture, const PictureValue& value);
 // Right-aligned; rounded to the picture's decimals, halves away from zero. Too
 // wide a value drops its group commas, then fills the picture with "*".
 std::string FormatNumber(const Picture& picture, int64_t scaled, int decimals);
+// The same by a number picture's text ("###,###.##"), each text parsed once;
+// a text that is no number picture gives blanks.
+std::string FormatNumber(std::string_view picture, int64_t scaled, int decimals);
 // "##/##/##"; a date of 0 or less (empty) or one past year 9999 is blank.
 std::string FormatDate(int32_t date);
 // Month name, day, comma, year, left-aligned in 21; blank when empty.

@@ -6,6 +6,7 @@
 #include "pattern/globals.h"
 #include "pattern/report_run.h"
 #include "rt/beep.h"
+#include "shared/bbeep.h"
 #include "rt/clock.h"
 #include "rt/idle.h"
 #include "rt/picture.h"
@@ -38,13 +39,6 @@ const QueryPictures& Pics() {
 }
 
 std::string Dashes() { return std::string(103, '-'); }
-
-// The three-tone error beep.
-void ErrorBeep() {
-  rt::Beep(120, 16);
-  rt::Beep(0, 6);
-  rt::Beep(80, 12);
-}
 
 // VELM_Q1R's part of the report frame: VELMS in VEL:ITEM_KEY order, the
 // query's filter, a count and the sum of the sell prices.
@@ -228,7 +222,7 @@ void VELM_Q1R() {
   spec.body.page_length = kQueryPageLength;
   spec.body.header = QueryHeader;
   spec.esc = rt::EscRule::kAbandon;
-  spec.esc_beep = ErrorBeep;
+  spec.esc_beep = BBEEP;
   QueryReport report;
   if (RunReport(std::move(spec), report) == rt::ReportEnd::kCompleted) data::VELM_CTL.Get(1);
 }

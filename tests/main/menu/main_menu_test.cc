@@ -37,7 +37,8 @@ class MainMenuTest : public MainProgramTest {
 TEST_F(MainMenuTest, ShowsTheRecordInForceWithTheDateAndTimeItWasDrawn) {
   int idle_calls = 0;
   rt::SetIdle([&idle_calls] { ++idle_calls; }, 18);
-  Type("{Down}{+120000}{Enter}{Esc}{Esc}");  // Invoice: an entry that returns at once
+  velm::Links().INVOICE = velm::NotLinked;  // an entry that returns at once
+  Type("{Down}{+120000}{Enter}{Esc}{Esc}");
   EXPECT_EQ(ExitCode(velm::VELM), -1);
   const rt::ScreenBuffer& first = Wait(0);
   EXPECT_EQ(Cells(first, 2, 16, 8), " 1/01/25");
