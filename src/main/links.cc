@@ -11,6 +11,7 @@
 #include "main/inventory/upd_itm.h"
 #include "main/menu/device.h"
 #include "main/menu/help.h"
+#include "main/utilities/util_mu.h"
 #include "memo/memo_editor.h"
 #include "pattern/report_run.h"
 #include "shared/hlp_memo.h"
@@ -40,6 +41,7 @@ void LinkProcedures() {
   l.UPD_COM = UPD_COM;
   l.DEVICE = DEVICE;
   l.VIEWER = VIEWER;
+  l.UTIL_MU = UTIL_MU;
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);
 }
