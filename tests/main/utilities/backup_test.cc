@@ -109,6 +109,17 @@ TEST_F(BackupTest, TheArchiverGetsEveryFileOfTheDataFiles) {
   EXPECT_EQ(Positions(data::NOTES), (std::vector<int64_t>{1, 2, 3, 4}));
 }
 
+// Control records are read by position (record 3 names the record in
+// force), so packing the control file must not move record 3 into 2.
+TEST_F(BackupTest, ThePackKeepsTheControlRecordsWhereTheyWere) {
+  ASSERT_TRUE(data::VELM_CTL.Get(2));
+  ASSERT_TRUE(data::VELM_CTL.Delete());
+  ASSERT_TRUE(RunOn("{Enter}x", velm::BACKUP));
+  EXPECT_EQ(Positions(data::VELM_CTL), (std::vector<int64_t>{1, 3}));
+  ASSERT_TRUE(data::VELM_CTL.Get(3));
+  EXPECT_EQ(data::VELM_CTL.GetString(data::ctl::NAME_VERSION), "TITLE 3");
+}
+
 // What went wrong before: a missing or failing archiver still showed
 // "Backup Complete", and an update in place could spoil the last archive.
 TEST_F(BackupTest, AFailingArchiverKeepsTheOlderArchiveWhole) {
