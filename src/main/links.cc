@@ -20,6 +20,7 @@
 #include "main/notes/note_q.h"
 #include "main/notes/note_upd.h"
 #include "main/notes/notes.h"
+#include "main/utilities/util_mu.h"
 #include "memo/memo_editor.h"
 #include "pattern/report_run.h"
 #include "shared/hlp_memo.h"
@@ -61,6 +62,7 @@ void LinkProcedures() {
   l.UPD_INV = UPD_INV;
   l.DEVICE = DEVICE;
   l.VIEWER = VIEWER;
+  l.UTIL_MU = UTIL_MU;
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 namespace rt {
 
@@ -53,6 +54,23 @@ struct LocalTime {
 };
 LocalTime ProgramNow();
 int64_t ProgramClockOffsetSeconds();
+// Also puts the offset into this program's environment (kClockOffsetVariable),
+// so that every program started afterwards inherits it.
 void SetProgramClockOffsetSeconds(int64_t offset);
+
+// Moves the program clock to standard date `date`, keeping its time of day;
+// or to standard time `time` (seconds and hundredths from it), keeping its
+// date. Only the offset changes. False, with nothing changed, for a date
+// that does not exist (0 or less) or a time outside one day.
+bool SetProgramDate(int32_t date);
+bool SetProgramTime(int32_t time);
+
+// The offset travels to programs started from this one in this environment
+// variable, as whole seconds; a program's start takes it over with
+// InheritProgramClock. Unset: offset 0. False, with the offset left at 0
+// and a message, when the variable holds anything but a whole number of
+// seconds within about two centuries.
+constexpr char kClockOffsetVariable[] = "VELM_CLOCK_OFFSET";
+bool InheritProgramClock(std::string* err);
 
 }  // namespace rt

@@ -163,6 +163,24 @@ void KeyedFile::Clear(ClearMode mode) {
   }
 }
 
+bool KeyedFile::Check() {
+  Close();  // the pages are read from disk, not from a cache of them
+  if (!Open()) return false;
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(impl_->store.db(), "PRAGMA integrity_check", -1, &st, nullptr);
+  std::string fault;
+  if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(st, 0);
+    fault = text ? reinterpret_cast<const char*>(text) : "no answer";
+  } else {
+    fault = sqlite3_errmsg(impl_->store.db());
+  }
+  sqlite3_finalize(st);
+  if (fault == "ok") return Ok();
+  Close();
+  return Fail(kErrInvalidFile, fault);
+}
+
 void KeyedFile::Restore(const Saved& saved) {
   if (saved.buffer.size() == buffer_.size()) buffer_ = saved.buffer;
   current_ = saved.current;

@@ -137,6 +137,11 @@ class KeyedFile {
   // Drops deleted positions (renumbering, unless the file keeps positions).
   bool Pack();
   int64_t Records();
+  // Opens the file afresh from disk and runs SQLite's integrity check over
+  // it (an enciphered file is also authenticated as it opens). 36 naming the
+  // first fault when the file is damaged, else any error of Open. Leaves the
+  // file open, or closed when it fails, and no current record either way.
+  bool Check();
   // Position of the current record, 0 when there is none.
   int64_t Pointer() const { return current_; }
 

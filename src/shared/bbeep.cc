@@ -7,7 +7,7 @@ namespace velm {
 void BBEEP() {
   rt::Beep(120, 16);
   rt::Beep(0, 6);
-  rt::Beep(80, 12);  // below the lowest tone: a silent wait
+  rt::Beep(80, 12);
 }
 
 }  // namespace velm
