@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rt/display.h"
+#include "rt/picture.h"
 #include "rt/process.h"
 
 namespace velm {
@@ -12,7 +13,7 @@ void G_RUNPROC(std::string_view command) {
   rt::SetCursor(25, 1);
   rt::ShowCursor(true);
   rt::Present();
-  std::string line = "./" + std::string(command.substr(0, command.find_last_not_of(' ') + 1));
+  std::string line = "./" + std::string(rt::Clipped(command));
   rt::ProcessResult result;
   std::string err;
   // By explicit path, so no search path decides what runs; the command

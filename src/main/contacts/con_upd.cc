@@ -15,30 +15,30 @@
 namespace velm {
 
 std::string ContactName(std::string_view last, std::string_view first) {
-  std::string name(Clipped(last));
+  std::string name(rt::Clipped(last));
   name += ", ";
-  name += Clipped(first);
+  name += rt::Clipped(first);
   return name;
 }
 
 std::string BusinessDefault::Apply(std::string_view business, std::string_view last,
                                    std::string_view contact_name) {
-  business = Clipped(business);
+  business = rt::Clipped(business);
   if (!business.empty() && business != supplied_) return std::string(business);
-  supplied_ = Clipped(last).empty() ? std::string() : std::string(Clipped(contact_name));
+  supplied_ = rt::Clipped(last).empty() ? std::string() : std::string(rt::Clipped(contact_name));
   return supplied_;
 }
 
 std::string CityDefault(std::string_view city, std::string_view street,
                         std::string_view default_city) {
-  if (!Clipped(city).empty()) return std::string(city);
+  if (!rt::Clipped(city).empty()) return std::string(city);
   char second = street.size() > 1 ? street[1] : ' ';
   bool capitals = !(second >= 'a' && second <= 'z');
   return capitals ? rt::Capitals(default_city) : std::string(default_city);
 }
 
 std::string StateDefault(std::string_view state, std::string_view default_state) {
-  return rt::Capitals(Clipped(state).empty() ? default_state : state);
+  return rt::Capitals(rt::Clipped(state).empty() ? default_state : state);
 }
 
 namespace {

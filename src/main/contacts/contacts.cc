@@ -74,14 +74,14 @@ TableDef Describe() {
 }  // namespace
 
 std::string PhoneColumn(std::string_view tele) {
-  std::string_view shown = Clipped(tele).size() > 8 ? Chars(tele, 9, 16) : Chars(tele, 1, 8);
+  std::string_view shown = rt::Clipped(tele).size() > 8 ? Chars(tele, 9, 16) : Chars(tele, 1, 8);
   return rt::Fit(shown, 8);
 }
 
 std::string AddressColumn(std::string_view street, std::string_view city, std::string_view zip) {
-  std::string text(Clipped(street));
+  std::string text(rt::Clipped(street));
   text += "  ";
-  text += Clipped(city);
+  text += rt::Clipped(city);
   text += " ";
   text += zip;
   return rt::Fit(text, 30);

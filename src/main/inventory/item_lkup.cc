@@ -12,7 +12,7 @@ constexpr uint8_t kBoxAttr = rt::Attr(rt::kBlack, rt::kCyan);
 constexpr uint8_t kBarAttr = rt::Attr(rt::kWhite, rt::kBlack);
 
 void LookupRow(rt::KeyedFile& f, PageEntry* e) {
-  e->lines = {rt::Fit(f.GetString(data::vel::ITEM), 20) + " " +
+  e->lines = {rt::Fit(rt::LeftJustified(f.GetString(data::vel::ITEM)), 20) + " " +
               rt::Fit(f.GetString(data::vel::ITEM_NO), 7)};
 }
 

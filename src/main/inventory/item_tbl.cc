@@ -1,7 +1,5 @@
 #include "main/inventory/item_tbl.h"
 
-#include <map>
-
 #include "data/layouts.h"
 #include "main/links.h"
 #include "pattern/globals.h"
@@ -30,32 +28,24 @@ Totals& T() {
   return totals;
 }
 
-rt::Picture Parsed(const char* text) {
-  rt::Picture p;
-  rt::ParsePicture(text, &p, nullptr);
-  return p;
-}
-
-// The pictures are parsed once: a page paints eighteen rows of them.
-std::string Formatted(const char* picture, int64_t scaled, int decimals) {
-  static std::map<std::string, rt::Picture, std::less<>> parsed;
-  auto it = parsed.find(picture);
-  if (it == parsed.end()) it = parsed.emplace(picture, Parsed(picture)).first;
-  return rt::FormatNumber(it->second, scaled, decimals);
-}
+const rt::Picture& kYear = rt::FixedPicture("####");
+const rt::Picture& kUnits = rt::FixedPicture("#,###");
+const rt::Picture& kPrice = rt::FixedPicture("###,###.##");
+const rt::Picture& kTotalUnits = rt::FixedPicture("##,###");
+const rt::Picture& kTotalValue = rt::FixedPicture("$####,###.##");
 
 // Columns from the row area's left edge (screen column 3).
 void ItemRow(rt::KeyedFile& f, PageEntry* e) {
   using namespace data::vel;
   std::string line(kRowWidth, ' ');
   auto put = [&line](int at, const std::string& text) { line.replace(at, text.size(), text); };
-  put(1, rt::Fit(f.GetString(ITEM), 30));
+  put(1, rt::Fit(f.GetString(ITEM), 29));  // column 33 stays blank
   for (int at : {31, 42, 46, 53, 61}) line[static_cast<size_t>(at)] = static_cast<char>(kSeparator);
   put(33, rt::Fit(f.GetString(ITEM_NO), 8));
   put(44, rt::Fit(f.GetString(TAG), 1));
-  put(48, Formatted("####", f.GetNumber(YEAR), 0));
-  put(54, Formatted("#,###", f.GetNumber(UNITS), 0));
-  put(63, Formatted("###,###.##", f.GetNumber(SELL_PRICE), 2));
+  put(48, rt::FormatNumber(kYear, f.GetNumber(YEAR), 0));
+  put(54, rt::FormatNumber(kUnits, f.GetNumber(UNITS), 0));
+  put(63, rt::FormatNumber(kPrice, f.GetNumber(SELL_PRICE), 2));
   e->lines = {line};
   e->numbers = {f.GetNumber(UNITS), f.GetNumber(TOT_VALUE)};
 }
@@ -99,8 +89,8 @@ void AfterForm(int action, bool written) {
 
 void ShowTotals() {
   T().pending = 0;  // what the page did not paint is owed no more
-  rt::Show(24, 10, Formatted("##,###", T().sums.units, 0));
-  rt::Show(24, 64, Formatted("$####,###.##", T().sums.value_cents, 2));
+  rt::Show(24, 10, rt::FormatNumber(kTotalUnits, T().sums.units, 0));
+  rt::Show(24, 64, rt::FormatNumber(kTotalValue, T().sums.value_cents, 2));
 }
 
 void PaintScreen() {

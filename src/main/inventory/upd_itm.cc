@@ -95,9 +95,7 @@ void PaintScreen() {
 }
 
 void Setup() {
-  std::string item = V().GetString(data::vel::ITEM);
-  item.erase(0, item.find_first_not_of(' '));  // left-justified
-  PASS_TEXT = rt::Fit(item, 20);
+  PASS_TEXT = rt::Fit(rt::LeftJustified(V().GetString(data::vel::ITEM)), 20);
 }
 
 FormDef Describe() {
