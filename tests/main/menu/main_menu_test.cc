@@ -140,8 +140,8 @@ TEST_F(MainMenuTest, ReportAndCompanionRunTheirBatchFilesAndTheMenuComesBack) {
   Type("{Right}{Enter}{Down}{Down}{Down}{Left}{Enter}{Esc}{Esc}");
   EXPECT_EQ(ExitCode(velm::VELM), -1);
   ASSERT_EQ(runner.runs.size(), 2u);
-  EXPECT_EQ(runner.runs[0], rt::CommandLine("./VELM_RPT.BAT", rt::RunMode::kSwapped));
-  EXPECT_EQ(runner.runs[1], rt::CommandLine("./QUORVILE.BAT", rt::RunMode::kSwapped));
+  EXPECT_EQ(runner.runs[0], rt::BatchFile("VELM_RPT.BAT", rt::RunMode::kSwapped));
+  EXPECT_EQ(runner.runs[1], rt::BatchFile("QUORVILE.BAT", rt::RunMode::kSwapped));
   EXPECT_EQ(Contents("VELM.TMP"), "VELM.EXE CURRENTLY RUNNING\n");
   EXPECT_NE(std::find(beeps.begin(), beeps.end(), rt_test::BeepHeard{150, 6}), beeps.end());
   ASSERT_EQ(recorder.waits.size(), 9u);
