@@ -289,4 +289,15 @@ FormField RecordField(rt::KeyedFile* file, int row, int col, const rt::FieldDef&
   return ff;
 }
 
+FormField WithStep(FormField field, std::function<FieldStep()> step) {
+  field.on_complete = std::move(step);
+  return field;
+}
+
+void AddMemo(FormDef* def, rt::KeyedFile* file, int row, int col, int rows, int cols) {
+  def->fields.push_back(
+      {.row = row, .col = col - 1, .picture = "*", .bind = [] { return rt::BindText(&MEMO_ENTRY); }, .memo = true});
+  def->memo = FormMemo{.lines = [file] { return file->Memo(); }, .row = row, .col = col, .rows = rows, .cols = cols};
+}
+
 }  // namespace velm

@@ -168,8 +168,12 @@ FormDef DescribeQueryForm() {
 
 }  // namespace
 
-void ITEM_Q1F() {
+const FormDef& QueryFormDef() {
   static const FormDef def = DescribeQueryForm();
+  return def;
+}
+
+void ITEM_Q1F() {
   SAVED_DEVICE = RPT_DEVICE;
   if (!data::VELM_CTL.Get(1)) {
     rt::Window window(QueryWindow());
@@ -181,7 +185,7 @@ void ITEM_Q1F() {
     return;
   }
   ACTION = kChange;
-  RunForm(def);
+  RunForm(QueryFormDef());
 }
 
 ItemQuery QueryOfControlBuffer() {
