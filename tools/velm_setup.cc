@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,28 +61,50 @@ bool AddControlRecord(rt::KeyedFile& ctl, int n) {
     ctl.SetString(TONE_PULSE, "T");
     ctl.SetString(ITEM_OPER, "*");
     ctl.SetString(DESC_OPER, "*");
-    ctl.SetNumber(YEAR_TO, 9999);
-    ctl.SetNumber(PRICE_TO, 9999999);
+    ctl.SetNumber(PRICE_TO, kQueryPriceTo);
+    ctl.SetNumber(YEAR_FROM, kQueryYearFrom);
+    ctl.SetNumber(YEAR_TO, kQueryYearTo);
   }
   if (n == 3) ctl.SetNumber(CTL_NO, 1);
   return ctl.Add();
 }
 
-bool MakeControlFile(const std::string& dir) {
+// The three records, written into a folder of their own.
+bool WriteControlRecords(const std::string& folder, std::string* err) {
   rt::KeyedFile& ctl = data::VELM_CTL;
-  ctl.SetFolder(dir);
-  std::string path = dir + "/" + std::string(ctl.name());
+  ctl.SetFolder(folder);
+  bool ok = ctl.Create(true);
+  for (int n = 1; ok && n <= 3; ++n) ok = AddControlRecord(ctl, n);
+  if (!ok) *err = ctl.error_text();
+  ctl.Close();
+  return ok;
+}
+
+// The control file is made whole in a hidden folder beside it and only then
+// linked into place, so a failure leaves no partial file that the next run
+// would leave alone; the link never replaces a file that appeared meanwhile.
+bool MakeControlFile(const std::string& dir) {
+  const std::string name(data::VELM_CTL.name());
+  const std::string path = dir + "/" + name;
   if (std::filesystem::exists(path)) {
     std::printf("left alone: %s\n", path.c_str());
     return true;
   }
-  bool ok = ctl.Create(true);
-  for (int n = 1; ok && n <= 3; ++n) ok = AddControlRecord(ctl, n);
+  std::string work = dir + "/.velm-setup-XXXXXX";
+  std::string err;
+  bool ok = mkdtemp(work.data()) != nullptr;
+  if (!ok) err = std::strerror(errno);
+  if (ok) ok = WriteControlRecords(work, &err);
+  if (ok && link((work + "/" + name).c_str(), path.c_str()) != 0) {
+    err = std::strerror(errno);
+    ok = false;
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(work, ignored);
   if (!ok) {
-    std::fprintf(stderr, "velm-setup: cannot make %s: %s\n", path.c_str(), ctl.error_text().c_str());
+    std::fprintf(stderr, "velm-setup: cannot make %s: %s\n", path.c_str(), err.c_str());
     return false;
   }
-  ctl.Close();
   std::printf("made: %s\n", path.c_str());
   return true;
 }

@@ -52,8 +52,7 @@ void Recover(rt::KeyedFile& file, const std::string& name, bool rebuilt) {
 }  // namespace
 
 void G_OPENFILES2(rt::KeyedFile& file) {
-  std::string name(file.name());
-  name.erase(name.find_last_not_of(' ') + 1);
+  const std::string name(rt::Clipped(file.name()));
   ShowBottomLine("OPENING FILE: " + name);
   if (!file.Open()) Recover(file, name, false);
 }

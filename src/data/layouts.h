@@ -166,6 +166,11 @@ inline constexpr rt::FieldDef PRICE_TO = DecimalField("CTL:PRICE_TO", 484, 7, 2)
 inline constexpr rt::FieldDef BUSINESS = StringField("CTL:BUSINESS", 489, 30);
 inline constexpr rt::MemoDef CORRESPOND_LINES{"CTL:CORRESPOND", "CTL:CORRESPOND_LINES", 45, 70};
 extern const rt::KeyDef BY_CORRES_NO;
+// The open ends of the saved query: the query form puts them back for a
+// range end below 1, and velm-setup stores them in a new record 1.
+inline constexpr int64_t kQueryPriceTo = 99999999;  // 999,999.99
+inline constexpr int64_t kQueryYearFrom = 1;
+inline constexpr int64_t kQueryYearTo = 2099;
 }  // namespace ctl
 
 // The setting that holds the owner password of VELM_CTL.

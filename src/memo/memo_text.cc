@@ -1,18 +1,13 @@
 #include "memo/memo_text.h"
 
 #include "memo/memo_state.h"
+#include "rt/picture.h"
 
 namespace memo {
 
-std::string RTrim(std::string_view s) {
-  size_t n = s.find_last_not_of(' ');
-  return std::string(n == std::string_view::npos ? std::string_view() : s.substr(0, n + 1));
-}
+std::string RTrim(std::string_view s) { return std::string(rt::Clipped(s)); }
 
-std::string LTrim(std::string_view s) {
-  size_t n = s.find_first_not_of(' ');
-  return std::string(n == std::string_view::npos ? std::string_view() : s.substr(n));
-}
+std::string LTrim(std::string_view s) { return std::string(rt::LeftJustified(s)); }
 
 char At(std::string_view s, int p) {
   return (p >= 1 && p <= static_cast<int>(s.size())) ? s[p - 1] : ' ';

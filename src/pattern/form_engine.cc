@@ -17,17 +17,8 @@ namespace {
 
 constexpr int kMessageWidth = 30;
 
-std::string Trim(std::string_view s) {
-  const size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
 rt::Picture PictureOf(const FormField& f) {
-  if (f.picture.empty()) return rt::Picture::String(f.width);
-  rt::Picture p;
-  rt::ParsePicture(f.picture, &p, nullptr);
-  return p;
+  return f.picture.empty() ? rt::Picture::String(f.width) : rt::FixedPicture(f.picture);
 }
 
 std::unique_ptr<rt::Field> MakeField(const FormField& f) {
@@ -116,7 +107,7 @@ void Form::Build() {
 }
 
 void Form::Refresh() {
-  FORM_MESSAGE = rt::Center(Trim(FORM_MESSAGE), kMessageWidth);
+  FORM_MESSAGE = rt::Center(rt::LeftJustified(rt::Clipped(FORM_MESSAGE)), kMessageWidth);
   if (def_.message_row > 0) rt::Show(def_.message_row, def_.message_col, FORM_MESSAGE, def_.message_attr);
   if (def_.status_item_row > 0) rt::Show(def_.status_item_row, def_.status_item_col, KeyStatusText());
   if (def_.refresh && def_.refresh()) loop_.DisplayAll();
@@ -301,10 +292,23 @@ FormField RecordField(rt::KeyedFile* file, int row, int col, const rt::FieldDef&
   ff.row = row;
   ff.col = col;
   ff.picture = std::move(picture);
+  // Parsed where the description is built, so a mistyped picture shows then.
+  if (!ff.picture.empty()) rt::FixedPicture(ff.picture);
   ff.width = field.size;
   ff.bind = [file, &field] { return BindRecordField(file, field); };
   ff.attributes = attributes;
   return ff;
+}
+
+FormField WithStep(FormField field, std::function<FieldStep()> step) {
+  field.on_complete = std::move(step);
+  return field;
+}
+
+void AddMemo(FormDef* def, rt::KeyedFile* file, int row, int col, int rows, int cols) {
+  def->fields.push_back(
+      {.row = row, .col = col - 1, .picture = "*", .bind = [] { return rt::BindText(&MEMO_ENTRY); }, .memo = true});
+  def->memo = FormMemo{.lines = [file] { return file->Memo(); }, .row = row, .col = col, .rows = rows, .cols = cols};
 }
 
 }  // namespace velm

@@ -100,4 +100,12 @@ std::unique_ptr<rt::Binding> BindRecordField(rt::KeyedFile* file, const rt::Fiel
 FormField RecordField(rt::KeyedFile* file, int row, int col, const rt::FieldDef& field,
                       std::string picture = "", rt::EntryAttributes attributes = {});
 
+// `field` with `step` as its completion step.
+FormField WithStep(FormField field, std::function<FieldStep()> step);
+
+// The memo of `file`'s record in the area at (row, col) of the form's
+// window, `rows` by `cols`: the preview, and its stand-in (one character on
+// MEMO_ENTRY just left of the area) added as the form's next field.
+void AddMemo(FormDef* def, rt::KeyedFile* file, int row, int col, int rows, int cols);
+
 }  // namespace velm

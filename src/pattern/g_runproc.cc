@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rt/display.h"
+#include "rt/picture.h"
 #include "rt/process.h"
 
 namespace velm {
@@ -12,12 +13,9 @@ void G_RUNPROC(std::string_view command) {
   rt::SetCursor(25, 1);
   rt::ShowCursor(true);
   rt::Present();
-  std::string line = "./" + std::string(command.substr(0, command.find_last_not_of(' ') + 1));
   rt::ProcessResult result;
   std::string err;
-  // By explicit path, so no search path decides what runs; the command
-  // processor reports a missing file itself.
-  rt::Runner().Run(rt::CommandLine(line, rt::RunMode::kSwapped), &result, &err);
+  rt::Runner().Run(rt::BatchFile(rt::Clipped(command), rt::RunMode::kSwapped), &result, &err);
 }
 
 }  // namespace velm

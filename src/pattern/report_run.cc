@@ -1,6 +1,7 @@
 #include "pattern/report_run.h"
 
 #include "data/layouts.h"
+#include "pattern/control_record.h"
 #include "pattern/globals.h"
 #include "pattern/viewer.h"
 #include "rt/alert.h"
@@ -18,14 +19,10 @@ namespace velm {
 namespace {
 
 constexpr int64_t kViewerMemoryNeeded = 61500;
+const rt::Picture& kBytesPicture = rt::FixedPicture("##,###,###");
 
 rt::ReportOutput* installed_devices = nullptr;
 void (*program_viewer)() = nullptr;
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 void DrawLoadingScreen() {
   const uint8_t band = rt::Attr(rt::kWhite | 16, rt::kBlack);
@@ -56,11 +53,8 @@ rt::WindowSpec FramedBox(int rows, int cols, int row, int col, uint8_t attr) {
 
 void WarnLowMemory(int64_t free_bytes) {
   rt::Window w(FramedBox(5, 54, 9, 14, rt::Attr(rt::kBlack, rt::kRed)));
-  rt::Picture pic;
-  std::string err;
-  rt::ParsePicture("##,###,###", &pic, &err);
   rt::Show(3, 11, "INSUFFECIENT MEMORY");
-  rt::Show(3, 32, rt::FormatNumber(pic, free_bytes, 0));
+  rt::Show(3, 32, rt::FormatNumber(kBytesPicture, free_bytes, 0));
   rt::Beep();
   rt::Beep();
   rt::WaitKey();
@@ -134,8 +128,8 @@ void ChooseDevice(const DeviceWindowLayout& layout) {
   rt::Window w(layout.window);
   rt::ShowCursor(false);
   rt::SetIdleOff();
-  data::VELM_CTL.Get(3);
-  std::string choice = data::VELM_CTL.GetString(data::ctl::DEVICE);
+  // A missing record 3 is said, and the choice starts on no default.
+  std::string choice = ReadControlRecord(3) ? data::VELM_CTL.GetString(data::ctl::DEVICE) : "";
   choice.resize(static_cast<size_t>(data::ctl::DEVICE.size), ' ');
   for (const auto& t : layout.texts) rt::Show(t.row, t.col, t.text);
   rt::ChoiceColours colours{layout.window.attr, rt::Attr(rt::kWhite, rt::kBlack)};
@@ -152,7 +146,7 @@ void ChooseDevice(const DeviceWindowLayout& layout) {
       continue;
     }
     if (e.kind == rt::Ending::kForward) {
-      RPT_DEVICE = Trimmed(choice);
+      RPT_DEVICE = rt::Clipped(choice);
       if (layout.reread_record_in_force) data::VELM_CTL.Get(CTL_REC_NO);
     }
     return;

@@ -17,6 +17,7 @@ namespace velm {
 namespace {
 
 constexpr int64_t kLocatorPauseMs = 500;
+const rt::Picture& kTimePicture = rt::FixedPicture("##:##XM");
 
 bool IsLocatorChar(rt::Key k) { return k >= 32 && k <= 254; }
 
@@ -180,9 +181,7 @@ void Table::PassDisplays() {
   const rt::LocalTime now = rt::ProgramNow();
   if (def_.date_row > 0) rt::Show(def_.date_row, def_.date_col, rt::FormatDate(now.date));
   if (def_.time_row > 0) {
-    rt::Picture time;
-    rt::ParsePicture("##:##XM", &time, nullptr);
-    rt::Show(def_.time_row, def_.time_col, rt::FormatTime(time, now.time));
+    rt::Show(def_.time_row, def_.time_col, rt::FormatTime(kTimePicture, now.time));
   }
   if (def_.pass_displays) def_.pass_displays();
 }
@@ -249,7 +248,7 @@ bool Table::LocatorStep(rt::Key key) {
 }
 
 void Table::Locate() {
-  const std::string typed(st_.locator_text.substr(0, st_.locator_text.find_last_not_of(' ') + 1));
+  const std::string typed(rt::Clipped(st_.locator_text));
   if (def_.locator.put) {
     def_.locator.put(file_, typed);
   } else {
@@ -343,7 +342,7 @@ bool Table::ReturnWith(int action) {
 
 void Table::NoCurrentRecord() {
   file_.Clear();
-  file_.Get(0);
+  file_.ForgetCurrent();
 }
 
 // The highlighted record went away: the page is rebuilt at the first

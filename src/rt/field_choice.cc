@@ -5,14 +5,10 @@
 #include "rt/beep.h"
 #include "rt/display.h"
 #include "rt/idle.h"
+#include "rt/picture.h"
 
 namespace rt {
 namespace {
-
-std::string_view TrimRight(std::string_view s) {
-  const size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
-}
 
 char FirstLetter(std::string_view text) {
   const size_t at = text.find_first_not_of(' ');
@@ -30,7 +26,7 @@ void ChoiceSet::Display() {
   highlighted_ = 0;
   const std::string value = var_->Get().text;
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (TrimRight(entries_[i].text) == TrimRight(value)) highlighted_ = static_cast<int>(i);
+    if (Clipped(entries_[i].text) == Clipped(value)) highlighted_ = static_cast<int>(i);
   }
   for (size_t i = 0; i < entries_.size(); ++i) Draw(static_cast<int>(i));
 }
@@ -39,7 +35,7 @@ void ChoiceSet::Update() {
   if (!entries_.empty()) var_->Set({.text = entries_[static_cast<size_t>(highlighted_)].text});
 }
 
-bool ChoiceSet::Empty() const { return TrimRight(var_->Get().text).empty(); }
+bool ChoiceSet::Empty() const { return Clipped(var_->Get().text).empty(); }
 
 void ChoiceSet::Draw(int i) {
   const ChoiceEntry& e = entries_[static_cast<size_t>(i)];

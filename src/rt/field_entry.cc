@@ -4,6 +4,7 @@
 
 #include "rt/beep.h"
 #include "rt/display.h"
+#include "rt/picture.h"
 
 namespace rt {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string LeftAligned(std::string_view s, int width) {
-  const size_t start = std::min(s.find_first_not_of(' '), s.size());
-  std::string out(s.substr(start));
+  std::string out(LeftJustified(s));
   out.resize(static_cast<size_t>(width), ' ');
   return out;
 }

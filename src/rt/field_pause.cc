@@ -11,7 +11,8 @@ void PauseField::Display() {
 
 Ending PauseField::Run() {
   Display();
-  ShowCursor(false);
+  SetCursor(row_, col_);  // the wait shows where it is
+  ShowCursor(true);
   for (;;) {
     bool alerted = false;
     const Key key = FieldKey(&alerted);

@@ -7,7 +7,7 @@
 
 namespace rt {
 
-// Enter completes it; Esc and Up go back (by the history rule); an alerted
+// It waits with the cursor shown at its place. Enter completes it; Esc and Up go back (by the history rule); an alerted
 // key ends it; any other key sounds the default beep and it waits again.
 class PauseField : public Field {
  public:

@@ -144,6 +144,9 @@ class KeyedFile {
   bool Check();
   // Position of the current record, 0 when there is none.
   int64_t Pointer() const { return current_; }
+  // Leaves no current record (a Put or Delete then fails with 33); the
+  // buffer, the scan and the error code stay as they are.
+  void ForgetCurrent() { current_ = 0; }
 
   // A copy of the buffer with the current record, to put back later.
   struct Saved {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "rt/keyed_file_impl.h"
+#include "rt/picture.h"
 #include "rt/screen.h"
 
 namespace rt::kf {
@@ -57,11 +58,6 @@ std::string_view ColumnText(sqlite3_stmt* st, int col) {
   return t ? std::string_view(t, sqlite3_column_bytes(st, col)) : std::string_view();
 }
 
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // Memo bytes as text: lines without trailing blanks joined by newlines, the
 // trailing empty lines dropped.
 std::string MemoText(const MemoDef& m, const uint8_t* p) {
@@ -69,7 +65,7 @@ std::string MemoText(const MemoDef& m, const uint8_t* p) {
   size_t keep = 0;
   for (int i = 0; i < m.lines; ++i) {
     if (i) out += '\n';
-    out += Cp437ToUtf8(TrimRight({reinterpret_cast<const char*>(p) + i * m.width,
+    out += Cp437ToUtf8(Clipped({reinterpret_cast<const char*>(p) + i * m.width,
                                   static_cast<size_t>(m.width)}));
     if (out.size() > keep && out.back() != '\n') keep = out.size();
   }
@@ -207,7 +203,7 @@ int BindFields(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* b
     const uint8_t* p = buf + f->offset;
     switch (f->type) {
       case FieldType::kString: {
-        std::string s = Cp437ToUtf8(TrimRight({reinterpret_cast<const char*>(p), static_cast<size_t>(f->size)}));
+        std::string s = Cp437ToUtf8(Clipped({reinterpret_cast<const char*>(p), static_cast<size_t>(f->size)}));
         sqlite3_bind_text(st, col++, s.data(), s.size(), SQLITE_TRANSIENT);
         break;
       }

@@ -16,11 +16,7 @@ constexpr int kMaxDigits = 18;
 
 bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+std::string_view Trim(std::string_view s) { return LeftJustified(Clipped(s)); }
 
 bool AllDigits(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return IsDigit(c); });
@@ -348,14 +344,7 @@ std::string FormatNumber(const Picture& picture, int64_t scaled, int decimals) {
 }
 
 std::string FormatNumber(std::string_view picture, int64_t scaled, int decimals) {
-  static std::map<std::string, Picture, std::less<>> parsed;
-  auto it = parsed.find(picture);
-  if (it == parsed.end()) {
-    Picture p;
-    if (!ParsePicture(picture, &p, nullptr)) return std::string(picture.size(), ' ');
-    it = parsed.emplace(std::string(picture), p).first;
-  }
-  return FormatNumber(it->second, scaled, decimals);
+  return FormatNumber(FixedPicture(picture), scaled, decimals);
 }
 
 std::string FormatDate(int32_t date) {
@@ -455,6 +444,38 @@ std::string Fit(std::string_view text, int width) {
   out.resize(n, ' ');
   return out;
 }
+
+std::string_view Clipped(std::string_view text) {
+  const size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+std::string_view LeftJustified(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+namespace {
+std::vector<std::string>& Faults() {
+  static std::vector<std::string> faults;
+  return faults;
+}
+}  // namespace
+
+const Picture& FixedPicture(std::string_view text) {
+  static std::map<std::string, Picture, std::less<>> parsed;
+  auto it = parsed.find(text);
+  if (it != parsed.end()) return it->second;
+  Picture p;
+  std::string err;
+  if (!ParsePicture(text, &p, &err)) {
+    Faults().push_back("\"" + std::string(text) + "\": " + err);
+    p = Picture::String(static_cast<int>(text.size()));
+  }
+  return parsed.emplace(std::string(text), p).first->second;
+}
+
+const std::vector<std::string>& FixedPictureFaults() { return Faults(); }
 
 std::string Capitals(std::string_view text) {
   std::string out(text);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -66,8 +67,8 @@ std::string Format(const Picture& picture, const PictureValue& value);
 // Right-aligned; rounded to the picture's decimals, halves away from zero. Too
 // wide a value drops its group commas, then fills the picture with "*".
 std::string FormatNumber(const Picture& picture, int64_t scaled, int decimals);
-// The same by a number picture's text ("###,###.##"), each text parsed once;
-// a text that is no number picture gives blanks.
+// The same by a constant number picture's text ("###,###.##"), taken as
+// FixedPicture(text).
 std::string FormatNumber(std::string_view picture, int64_t scaled, int decimals);
 // "##/##/##"; a date of 0 or less (empty) or one past year 9999 is blank.
 std::string FormatDate(int32_t date);
@@ -77,6 +78,15 @@ std::string FormatLongDate(int32_t date);
 std::string FormatTime(const Picture& picture, int32_t time);
 // A string or pattern picture shows its stored characters, cut or padded.
 std::string FormatText(const Picture& picture, std::string_view text);
+
+// A picture of the program's own, from a constant text: parsed on first use
+// and kept, so a screen painted often parses nothing. A text that does not
+// parse is a fault of the program, not of its input: it is kept in
+// FixedPictureFaults() (which the test of every description checks) and
+// shows as a string picture as wide as the text.
+const Picture& FixedPicture(std::string_view text);
+// Each constant text that did not parse, with the reason.
+const std::vector<std::string>& FixedPictureFaults();
 
 // Reads what was typed into a field of this picture into `out` (numbers
 // scaled by the picture's decimals). Empty input gives 0 or blank text; a date
@@ -92,6 +102,11 @@ std::string Center(std::string_view text, int width);
 
 // `text` cut or blank-padded to exactly `width` positions (none below 1).
 std::string Fit(std::string_view text, int width);
+
+// `text` without its trailing blanks.
+std::string_view Clipped(std::string_view text);
+// `text` without its leading blanks (left-justified).
+std::string_view LeftJustified(std::string_view text);
 
 // Letters a-z as capitals, every other byte as it is: the rule of the
 // capitals attribute and of the case-blind keys.

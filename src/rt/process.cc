@@ -114,7 +114,9 @@ bool SpawnAndWait(const ProcessSpec& spec, int in, int out, int* status, std::st
 class HandOver {
  public:
   explicit HandOver(RunMode mode) : terminal_(mode == RunMode::kSwapped ? InstalledTerminal() : nullptr) {
-    if (terminal_) terminal_->Stop();
+    if (!terminal_) return;
+    terminal_->Stop();
+    terminal_->ClearForCommand();
   }
   ~HandOver() {
     if (!terminal_) return;
@@ -129,12 +131,23 @@ class HandOver {
 
 ProcessRunner* installed = nullptr;
 
+std::string CommandProcessor() {
+  const char* comspec = std::getenv("COMSPEC");
+  return comspec && *comspec ? comspec : "/bin/sh";
+}
+
 }  // namespace
 
 ProcessSpec CommandLine(std::string_view line, RunMode mode) {
-  const char* comspec = std::getenv("COMSPEC");
   ProcessSpec spec;
-  spec.argv = {comspec && *comspec ? comspec : "/bin/sh", "-c", std::string(line)};
+  spec.argv = {CommandProcessor(), "-c", std::string(line)};
+  spec.mode = mode;
+  return spec;
+}
+
+ProcessSpec BatchFile(std::string_view name, RunMode mode) {
+  ProcessSpec spec;
+  spec.argv = {CommandProcessor(), "./" + std::string(name)};
   spec.mode = mode;
   return spec;
 }

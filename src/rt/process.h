@@ -1,7 +1,8 @@
 // ProcessRunner runs outside programs and waits for them. A program gets an
 // argument list and never passes through a shell; only a command line the
 // user typed (or a batch file run by path) goes to the command processor.
-// A swapped run hands the terminal to the program and repaints afterwards.
+// A swapped run hands the terminal to the program, cleared with the cursor
+// on row 25, column 1, and repaints afterwards.
 #pragma once
 
 #include <optional>
@@ -43,6 +44,10 @@ class ProcessRunner {
 // A command line for the command processor: $COMSPEC -c LINE when COMSPEC
 // is set, else /bin/sh -c LINE.
 ProcessSpec CommandLine(std::string_view line, RunMode mode);
+// A batch file of the current folder as a script of the same command
+// processor, given by its ./ path: it needs no run bit, and no search path
+// decides what runs. A missing file is the command processor's to report.
+ProcessSpec BatchFile(std::string_view name, RunMode mode);
 
 class RealProcessRunner : public ProcessRunner {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rt/display.h"
+#include "rt/picture.h"
 #include "rt/keyboard.h"
 #include "rt/program_exit.h"
 
@@ -27,7 +28,7 @@ std::vector<std::string> WrapText(std::string_view text, int width) {
       cut = (blank == std::string_view::npos || blank == 0) ? static_cast<size_t>(width) : blank;
     }
     std::string_view line = text.substr(0, cut);
-    lines.emplace_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    lines.emplace_back(Clipped(line));
     text.remove_prefix(cut);
   }
   if (lines.empty()) lines.emplace_back();

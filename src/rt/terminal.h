@@ -26,6 +26,9 @@ class Terminal {
   // Hands the terminal back as it was found (cooked mode, key reports off,
   // cursor shown). Start() takes it over again.
   virtual void Stop() = 0;
+  // After Stop, for an outside command: clears the terminal and puts the
+  // cursor on row 25, column 1, where the command's output starts.
+  virtual void ClearForCommand() {}
 
   // Makes the terminal show `screen` (cells and cursor), sending only what
   // differs from what it last showed.

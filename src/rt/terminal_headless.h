@@ -30,10 +30,12 @@ class HeadlessTerminal : public Terminal {
   int presents() const { return presents_; }
   int started() const { return starts_; }
   int stopped() const { return stops_; }
+  int cleared_for_command() const { return clears_; }
   LockStates locks;
 
   bool Start(std::string* err) override;
   void Stop() override { ++stops_; }
+  void ClearForCommand() override { ++clears_; }
   void Present(const ScreenBuffer& screen) override;
   void Invalidate() override {}
   bool ReadKey(Key* key, int timeout_ms) override;
@@ -49,7 +51,7 @@ class HeadlessTerminal : public Terminal {
   VirtualClock* clock_;
   std::deque<Scripted> script_;
   ScreenBuffer shown_;
-  int bells_ = 0, presents_ = 0, starts_ = 0, stops_ = 0;
+  int bells_ = 0, presents_ = 0, starts_ = 0, stops_ = 0, clears_ = 0;
 };
 
 }  // namespace rt

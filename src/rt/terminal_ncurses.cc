@@ -112,6 +112,7 @@ class NcursesTerminal : public Terminal {
 
   bool Start(std::string* err) override;
   void Stop() override;
+  void ClearForCommand() override;
   void Present(const ScreenBuffer& screen) override;
   void Invalidate() override;
   bool ReadKey(Key* key, int timeout_ms) override;
@@ -247,6 +248,13 @@ void NcursesTerminal::Stop() {
   curs_set(1);
   endwin();
   tcsetattr(in_fd_, TCSAFLUSH, &saved_);
+}
+
+void NcursesTerminal::ClearForCommand() {
+  if (started_ || !screen_) return;
+  set_term(screen_);
+  if (const char* clear = Cap("clear")) Send(clear);
+  if (const char* cup = Cap("cup")) Send(tiparm(cup, kScreenRows - 1, 0));
 }
 
 void NcursesTerminal::Send(std::string_view bytes) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_fixture.h"
 
@@ -92,6 +95,32 @@ TEST_F(MenuE2e, BatchEntriesComeBackToTheSameMenu) {
   tmux_->WaitFor("never", 600);
   EXPECT_EQ(MenuScreen(), on_report);
   EXPECT_TRUE(Exists("VELM.TMP")) << "the marker stays";
+}
+
+// What went wrong before: a batch file copied in without its run bit was
+// refused, and a command's output landed on the terminal's own screen under
+// what stood there. Each runs by its path on a cleared terminal, its output
+// from row 25, column 1.
+TEST_F(MenuE2e, BatchFilesWithoutTheRunBitRunOnAClearedTerminal) {
+  const struct {
+    const char* file;
+    std::vector<std::string> keys;
+  } cases[] = {{"VELM_RPT.BAT", {"Right"}}, {"QUORVILE.BAT", {"Left", "Down", "Down", "Down"}}};
+  for (const auto& c : cases) {
+    std::ofstream(Path(c.file)) << "printf 'RAN'\nread answer\n";
+    std::filesystem::permissions(Path(c.file), std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_write);
+    tmux_->SendKeys(c.keys);
+    tmux_->SendKeys({"Enter"});
+    ASSERT_TRUE(tmux_->WaitFor("RAN")) << c.file << "\n" << tmux_->Capture();
+    std::string screen = tmux_->Capture();
+    EXPECT_EQ(screen, std::string(24, '\n') + "RAN\n") << c.file;
+    std::string cursor;
+    tmux_->Tmux({"display-message", "-p", "-t", "velm", "#{cursor_y},#{cursor_x}"}, &cursor);
+    EXPECT_EQ(cursor, "24,3\n") << c.file << ": row 25, after the three letters";
+    tmux_->SendKeys({"Enter"});
+    ASSERT_TRUE(tmux_->WaitFor("MAIN MENU")) << c.file;
+  }
 }
 
 // Ctrl+Enter in each encoding runs the highlighted entry like Enter; Ctrl+Esc

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rt/picture.h"
 #include "support/item_fixture.h"
 
 namespace velm_test {
@@ -11,10 +12,7 @@ using velm::PageEntry;
 using velm::TableDef;
 using velm::TableState;
 
-std::string Trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+std::string Trimmed(std::string_view s) { return std::string(rt::Clipped(s)); }
 
 // At each wait: the record under the bar ("name/no"), the page's first
 // row and the locator as shown.
@@ -190,7 +188,7 @@ TEST_F(TableEngineTest, LookupModeStartsAtTheBufferAndEnterPicks) {
   const TableDef def = Probe(5);
   TableState state;
   data::VELMS.Clear();
-  data::VELMS.Get(0);  // no current record: start at the key value
+  data::VELMS.ForgetCurrent();  // no current record: start at the key value
   data::VELMS.SetString(data::vel::ITEM, "Be");
   velm::ACTION = velm::kPick;
   ASSERT_TRUE(RunOn("{Down}{Enter}", [&] { velm::RunTable(def, &state); }));

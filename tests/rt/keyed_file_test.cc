@@ -247,6 +247,20 @@ TEST_F(FileTest, FailedReadsLeaveBufferAndNoCurrentRecord) {
   EXPECT_EQ(file_.GetNumber(AMT), 0);
 }
 
+TEST_F(FileTest, ForgottenCurrentRecordRefusesRewriteAndKeepsTheBuffer) {
+  int64_t a = AddRecord("A", 1);
+  ASSERT_TRUE(file_.Get(a));
+  file_.SetString(NAME, "edited");
+  file_.ForgetCurrent();
+  EXPECT_EQ(file_.Pointer(), 0);
+  EXPECT_EQ(file_.error_code(), 0) << "forgetting is no failed read";
+  EXPECT_EQ(file_.GetString(NAME), "edited");
+  EXPECT_FALSE(file_.Put());
+  EXPECT_EQ(file_.error_code(), 33);
+  ASSERT_TRUE(file_.Get(a));
+  EXPECT_EQ(file_.GetString(NAME), "A");
+}
+
 TEST_F(FileTest, SaveAndRestoreBringBackBufferAndCurrentRecord) {
   int64_t a = AddRecord("A", 1), b = AddRecord("B", 2);
   ASSERT_TRUE(file_.Get(a));

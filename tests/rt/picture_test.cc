@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "rt/date.h"
 
@@ -67,6 +70,22 @@ TEST(ParsePicture, RefusesMalformedText) {
     EXPECT_FALSE(ParsePicture(text, &p, &err)) << '"' << text << '"';
     EXPECT_FALSE(err.empty()) << text;
   }
+}
+
+// A constant text is parsed once; one that does not parse is kept for the
+// test of every description (in a child process here, so this test's fault
+// stays out of that list).
+TEST(FixedPicture, ParsesOnceAndKeepsWhatDoesNotParse) {
+  EXPECT_EQ(&FixedPicture("##,###.##"), &FixedPicture("##,###.##"));
+  EXPECT_EQ(FixedPicture("##,###.##").decimals(), 2);
+  EXPECT_EXIT(
+      {
+        const Picture& p = FixedPicture("#.#.#");
+        const std::vector<std::string>& faults = FixedPictureFaults();
+        const bool kept = !faults.empty() && faults.back().find("\"#.#.#\"") == 0;
+        std::exit(kept && p.kind() == PictureKind::kString && p.Width() == 5 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FormatNumber, Table) {

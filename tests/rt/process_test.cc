@@ -74,10 +74,36 @@ TEST(RealProcessRunner, MissingProgramsSayWhy) {
   EXPECT_FALSE(r.started);
   EXPECT_EQ(r.err, "No program to run");
   // A missing batch file run by path: the command processor starts and says so.
-  r = RunIt(CommandLine("./VELM_NO_SUCH.BAT", RunMode::kResident));
+  r = RunIt(BatchFile("VELM_NO_SUCH.BAT", RunMode::kResident));
   ASSERT_TRUE(r.started) << r.err;
-  EXPECT_EQ(r.result.status, 127);
+  EXPECT_NE(r.result.status, 0);
   EXPECT_NE(r.result.output.find("VELM_NO_SUCH.BAT"), std::string::npos) << r.result.output;
+}
+
+// What went wrong before: a batch file copied into the folder has no run
+// bit, and the command processor refused to run it by its path.
+TEST(RealProcessRunner, BatchFilesRunFromTheCurrentFolderOnly) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velm_batch";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "bin");
+  std::ofstream(dir / "COPIED.BAT") << "echo copied ran\n";  // no run bit
+  std::ofstream(dir / "bin" / "ELSEWHERE.BAT") << "echo found on the path\n";
+  std::filesystem::permissions(dir / "bin" / "ELSEWHERE.BAT", std::filesystem::perms::owner_all);
+  const std::string path = getenv("PATH");
+  setenv("PATH", ((dir / "bin").string() + ":" + path).c_str(), 1);
+  std::filesystem::current_path(dir);
+  Ran copied = RunIt(BatchFile("COPIED.BAT", RunMode::kResident));
+  Ran elsewhere = RunIt(BatchFile("ELSEWHERE.BAT", RunMode::kResident));
+  std::filesystem::current_path(here);
+  setenv("PATH", path.c_str(), 1);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(copied.started) << copied.err;
+  EXPECT_EQ(copied.result.status, 0) << copied.result.output;
+  EXPECT_EQ(copied.result.output, "copied ran\n");
+  ASSERT_TRUE(elsewhere.started) << elsewhere.err;
+  EXPECT_NE(elsewhere.result.status, 0);
+  EXPECT_EQ(elsewhere.result.output.find("found on the path"), std::string::npos);
 }
 
 TEST(RealProcessRunner, InputFromBytesOrFile) {
@@ -113,6 +139,7 @@ TEST(RealProcessRunner, SwappedRunHandsTheTerminalOverAndRepaints) {
   ASSERT_TRUE(r.started) << r.err;
   EXPECT_EQ(r.result.status, 4);
   EXPECT_EQ(terminal.stopped(), 1);
+  EXPECT_EQ(terminal.cleared_for_command(), 1) << "the program starts on a cleared terminal";
   EXPECT_EQ(terminal.started(), 1);
   EXPECT_GT(terminal.presents(), presents);
   EXPECT_EQ(terminal.shown().RowText(1).substr(0, 4), "kept");
@@ -131,8 +158,10 @@ TEST(CommandLine, UsesTheCommandProcessorInForce) {
   std::string keep = saved ? saved : "";
   unsetenv("COMSPEC");
   EXPECT_EQ(CommandLine("dir", RunMode::kSwapped).argv, (std::vector<std::string>{"/bin/sh", "-c", "dir"}));
+  EXPECT_EQ(BatchFile("X.BAT", RunMode::kSwapped).argv, (std::vector<std::string>{"/bin/sh", "./X.BAT"}));
   setenv("COMSPEC", "/bin/bash", 1);
   EXPECT_EQ(CommandLine("dir", RunMode::kSwapped).argv, (std::vector<std::string>{"/bin/bash", "-c", "dir"}));
+  EXPECT_EQ(BatchFile("X.BAT", RunMode::kSwapped).argv, (std::vector<std::string>{"/bin/bash", "./X.BAT"}));
   if (saved) setenv("COMSPEC", keep.c_str(), 1);
   else unsetenv("COMSPEC");
 }

@@ -36,6 +36,7 @@ class ScreenRecorder : public rt::Terminal {
   explicit ScreenRecorder(rt::Terminal* inner) : inner_(inner) {}
   bool Start(std::string* err) override { return inner_->Start(err); }
   void Stop() override { inner_->Stop(); }
+  void ClearForCommand() override { inner_->ClearForCommand(); }
   void Present(const rt::ScreenBuffer& s) override {
     inner_->Present(s);
     presented.push_back(s);

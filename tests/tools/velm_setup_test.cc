@@ -3,15 +3,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "data/layouts.h"
+#include "main/inventory/item_q1f.h"
 #include "support/keyed_file_test_util.h"
 
 namespace {
 
-int RunSetup(const kftest::TempDir& home, const std::string& folder) {
+// `limits` are shell commands run first (bash's ulimit, in KiB).
+int RunSetup(const kftest::TempDir& home, const std::string& folder, const std::string& limits = "") {
   std::string cmd = "VELM_CONFIG='" + home.File("conf/velm.conf") + "' '" VELM_BUILD_DIR "/velm-setup' '" +
                     folder + "' > '" + home.File("out.txt") + "' 2>&1";
+  if (!limits.empty()) cmd = "bash -c \"" + limits + "; " + cmd + "\"";
   return std::system(cmd.c_str());
 }
 
@@ -54,6 +60,62 @@ TEST(VelmSetup, MakesTheFolderReadyAndNeverOverwrites) {
   EXPECT_EQ(out.find("made"), std::string::npos) << out;
   unsetenv("VELM_CONFIG");
   rt::ReloadSettings();
+}
+
+// Settings pointed at `home`'s file for the test's own reads of the folder.
+struct SettingsOf {
+  explicit SettingsOf(const kftest::TempDir& home) {
+    setenv("VELM_CONFIG", home.File("conf/velm.conf").c_str(), 1);
+    rt::ReloadSettings();
+  }
+  ~SettingsOf() {
+    unsetenv("VELM_CONFIG");
+    rt::ReloadSettings();
+  }
+};
+
+// What went wrong before: record 1 held 99,999.99 and 9999, so the form's
+// own defaults never applied and a dearer item was missing from every query.
+TEST(VelmSetup, TheFirstQueryOfAFreshFolderFindsEveryItem) {
+  kftest::TempDir home;
+  const std::string folder = home.File("data");
+  ASSERT_EQ(RunSetup(home, folder), 0) << kftest::ReadFile(home.File("out.txt"));
+  SettingsOf settings(home);
+  rt::KeyedFile& ctl = data::VELM_CTL;
+  ctl.SetFolder(folder);
+  ASSERT_TRUE(ctl.Get(1)) << ctl.error_text();
+  const velm::ItemQuery query = velm::QueryOfControlBuffer();
+  ctl.Close();
+  EXPECT_EQ(query.price_to, 99999999);
+  EXPECT_EQ(query.year_from, 1);
+  EXPECT_EQ(query.year_to, 2099);
+  velm::QueryItem item;
+  item.item = "Grand Piano";
+  item.year = 2000;
+  item.sell_price = 15000000;  // 150,000.00
+  EXPECT_TRUE(velm::ItemMatches(query, item));
+}
+
+// A control file that cannot be made whole is not made at all: the next run
+// would leave a partial one alone for good.
+TEST(VelmSetup, AFailedControlFileLeavesNothingBehind) {
+  kftest::TempDir home;
+  const std::string folder = home.File("data");
+  // Files may grow to 24 KiB, less than the whole control file: a write
+  // past that fails (the signal ignored) after the file was created.
+  EXPECT_NE(RunSetup(home, folder, "trap '' XFSZ; ulimit -f 24"), 0);
+  EXPECT_NE(kftest::ReadFile(home.File("out.txt")).find("cannot make " + folder + "/VELM_CTL.DAT"),
+            std::string::npos)
+      << kftest::ReadFile(home.File("out.txt"));
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) left.push_back(e.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"VELM_RPT.BAT"});
+
+  ASSERT_EQ(RunSetup(home, folder), 0) << kftest::ReadFile(home.File("out.txt"));
+  SettingsOf settings(home);
+  rt::KeyedFile ctl(&data::VelmCtlDef());
+  ctl.SetFolder(folder);
+  EXPECT_EQ(ctl.Records(), 3) << ctl.error_text();
 }
 
 }  // namespace

@@ -3,22 +3,14 @@
 #include "data/layouts.h"
 #include "main/links.h"
 #include "pattern/globals.h"
-#include "pattern/table_engine.h"
+#include "pattern/table_layouts.h"
 #include "rt/idle.h"
 #include "rt/picture.h"
 
 namespace velm {
 namespace {
 
-constexpr uint8_t kBoxAttr = rt::Attr(rt::kBlack, rt::kCyan);
 constexpr uint8_t kTitleAttr = rt::Attr(rt::kBlue, rt::kCyan);
-constexpr uint8_t kBarAttr = rt::Attr(rt::kWhite, rt::kBlack);
-
-void PaintBox() {
-  rt::BlankArea(1, 1, 21, 33);
-  rt::DrawFrame(1, 1, 21, 33, rt::Frame::kSingle, kBoxAttr);
-  rt::Show(3, 2, rt::Center("CONTACT CHOICES", 31), kTitleAttr);
-}
 
 void LookupRow(rt::KeyedFile& f, PageEntry* e) { e->lines = {rt::Fit(f.GetString(data::con::BUSINESS), 26)}; }
 
@@ -40,20 +32,10 @@ void ChangeHighlighted() {
 void CopyChoice() { LABEL2_LINE1 = rt::Fit(data::CONTACT.GetString(data::con::BUSINESS), 28); }
 
 TableDef Describe() {
-  TableDef d;
-  d.file = &data::CONTACT;
-  d.key = &data::con::BY_BUSINESS;
-  // Placed by the last output like every window without a position; only its
-  // box is drawn.
-  d.window = {.rows = 25, .cols = 37, .attr = kBoxAttr, .opaque = false};
-  d.paint = PaintBox;
-  d.top = 5;
-  d.left = 4;
-  d.page_rows = 15;
-  d.row_width = 26;
-  d.bar_attr = kBarAttr;
-  d.idle = IdlePolicy::kOff;
-  d.variant = TableVariant::kReturn;
+  TableDef d = LookupTable(&data::CONTACT, &data::con::BY_BUSINESS,
+                           {.window_rows = 25, .window_cols = 37, .box_rows = 21, .box_cols = 33,
+                            .title = "CONTACT CHOICES", .title_attr = kTitleAttr, .top = 5,
+                            .page_rows = 15, .row_width = 26});
   d.keys = {{rt::F(2), ChangeHighlighted}};
   d.row_from_record = LookupRow;
   d.on_return = CopyChoice;
@@ -62,10 +44,14 @@ TableDef Describe() {
 
 }  // namespace
 
-void BUS_LKUP() {
+const TableDef& BusinessLookupDef() {
   static const TableDef def = Describe();
+  return def;
+}
+
+void BUS_LKUP() {
   static TableState state;
-  RunTable(def, &state);
+  RunTable(BusinessLookupDef(), &state);
 }
 
 }  // namespace velm

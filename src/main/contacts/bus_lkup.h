@@ -9,5 +9,8 @@ namespace velm {
 // the CONTACT buffer, or any other ACTION when nothing was chosen. F2
 // changes the highlighted contact in the contact form.
 void BUS_LKUP();
+// Its description, built once (a test builds every description).
+struct TableDef;
+const TableDef& BusinessLookupDef();
 
 }  // namespace velm

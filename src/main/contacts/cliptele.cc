@@ -1,6 +1,7 @@
 #include "main/contacts/cliptele.h"
 
 #include "data/layouts.h"
+#include "rt/picture.h"
 
 namespace velm {
 
@@ -9,13 +10,8 @@ std::string_view Chars(std::string_view text, size_t from, size_t to) {
   return text.substr(from - 1, to - from + 1);
 }
 
-std::string_view Clipped(std::string_view text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
 std::string ClipTele(std::string_view tele) {
-  std::string_view work = Clipped(tele);
+  std::string_view work = rt::Clipped(tele);
   std::string_view dial;
   if (Chars(work, 1, 6).find("000") != std::string_view::npos) {
     dial = Chars(work, 9, 16);  // no area code: the local number

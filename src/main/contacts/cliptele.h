@@ -14,9 +14,6 @@ constexpr int kTeleWidth = 16;
 // at the text's end: never more than the text holds, empty past it.
 std::string_view Chars(std::string_view text, size_t from, size_t to);
 
-// `text` without its trailing blanks.
-std::string_view Clipped(std::string_view text);
-
 // The dial text of a telephone text, blank-padded to 16: the local number
 // for an area code of 000, the number as it stands when it does not begin
 // with "0", else the number without its leading zero (or two).

@@ -15,30 +15,30 @@
 namespace velm {
 
 std::string ContactName(std::string_view last, std::string_view first) {
-  std::string name(Clipped(last));
+  std::string name(rt::Clipped(last));
   name += ", ";
-  name += Clipped(first);
+  name += rt::Clipped(first);
   return name;
 }
 
 std::string BusinessDefault::Apply(std::string_view business, std::string_view last,
                                    std::string_view contact_name) {
-  business = Clipped(business);
+  business = rt::Clipped(business);
   if (!business.empty() && business != supplied_) return std::string(business);
-  supplied_ = Clipped(last).empty() ? std::string() : std::string(Clipped(contact_name));
+  supplied_ = rt::Clipped(last).empty() ? std::string() : std::string(rt::Clipped(contact_name));
   return supplied_;
 }
 
 std::string CityDefault(std::string_view city, std::string_view street,
                         std::string_view default_city) {
-  if (!Clipped(city).empty()) return std::string(city);
+  if (!rt::Clipped(city).empty()) return std::string(city);
   char second = street.size() > 1 ? street[1] : ' ';
   bool capitals = !(second >= 'a' && second <= 'z');
   return capitals ? rt::Capitals(default_city) : std::string(default_city);
 }
 
 std::string StateDefault(std::string_view state, std::string_view default_state) {
-  return rt::Capitals(Clipped(state).empty() ? default_state : state);
+  return rt::Capitals(rt::Clipped(state).empty() ? default_state : state);
 }
 
 namespace {
@@ -103,7 +103,7 @@ FormField Field(int row, int col, const rt::FieldDef& f, std::string picture = "
 
 std::vector<FormField> Fields() {
   using namespace data::con;
-  std::vector<FormField> f = {
+  return {
       Field(5, 17, LAST, "", {.required = true}),
       Field(5, 50, FIRST),
       Field(7, 17, BUSINESS),
@@ -111,20 +111,10 @@ std::vector<FormField> Fields() {
       Field(10, 17, TELE, kTelePicture, {.capitals = true}),
       Field(10, 47, FAX, kTelePicture, {.capitals = true}),
       Field(12, 17, STREET),
-      Field(13, 17, CITY),
-      Field(13, 47, STATE),
+      WithStep(Field(13, 17, CITY), CityDone),
+      WithStep(Field(13, 47, STATE), StateDone),
       Field(13, 63, ZIP, "", {.capitals = true}),
   };
-  f[7].on_complete = CityDone;
-  f[8].on_complete = StateDone;
-  FormField memo;
-  memo.row = 17;
-  memo.col = 14;
-  memo.picture.assign(1, '*');
-  memo.bind = [] { return rt::BindText(&MEMO_ENTRY); };
-  memo.memo = true;
-  f.push_back(std::move(memo));
-  return f;
 }
 
 void PaintScreen() {
@@ -179,16 +169,17 @@ FormDef Describe() {
   d.help = Linked(&MainLinks::HLP_FRM);
   d.setup = Setup;
   d.refresh = Refresh;
-  d.memo = FormMemo{.lines = [] { return C().Memo(); },
-                    .row = kMemoRow, .col = kMemoCol, .rows = kMemoRows, .cols = kMemoCols};
+  AddMemo(&d, &C(), kMemoRow, kMemoCol, kMemoRows, kMemoCols);
   return d;
 }
 
 }  // namespace
 
-void CON_UPD() {
+const FormDef& ContactFormDef() {
   static const FormDef def = Describe();
-  RunForm(def);
+  return def;
 }
+
+void CON_UPD() { RunForm(ContactFormDef()); }
 
 }  // namespace velm

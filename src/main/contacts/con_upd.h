@@ -11,6 +11,9 @@ namespace velm {
 // Expects ACTION 1 with a cleared CONTACT buffer, or 2 or 3 with the contact
 // read; ACTION is 0 on return when the contact was written.
 void CON_UPD();
+// Its description, built once (a test builds every description).
+struct FormDef;
+const FormDef& ContactFormDef();
 
 inline constexpr std::string_view kDefaultSalutation = "Dear Mr./Mrs. Smith,";
 

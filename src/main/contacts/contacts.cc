@@ -3,7 +3,7 @@
 #include "data/layouts.h"
 #include "main/contacts/cliptele.h"
 #include "main/links.h"
-#include "pattern/table_engine.h"
+#include "pattern/table_layouts.h"
 #include "rt/picture.h"
 
 namespace velm {
@@ -11,18 +11,16 @@ namespace {
 
 using rt::Attr;
 
-constexpr uint8_t kScreenAttr = Attr(rt::kWhite, rt::kBlue);
 constexpr uint8_t kListAttr = Attr(rt::kBlack, rt::kLightGrey);
 constexpr uint8_t kHeadingAttr = Attr(rt::kBlack, rt::kCyan);
 constexpr uint8_t kTitleAttr = Attr(rt::kWhite, rt::kRed);
 constexpr uint8_t kBarAttr = Attr(rt::kWhite, rt::kBlack);
 constexpr char kSeparator = '\xB3';
-constexpr int kRowWidth = 75;
 
 // Columns from the row area's left edge (screen column 3).
 void ContactRow(rt::KeyedFile& f, PageEntry* e) {
   using namespace data::con;
-  std::string line(kRowWidth, ' ');
+  std::string line(kFullScreenRowWidth, ' ');
   auto put = [&line](size_t at, const std::string& text) { line.replace(at, text.size(), text); };
   put(0, rt::Fit(" " + f.GetString(BUSINESS), 20));
   for (size_t at : {21, 32, 43}) line[at] = kSeparator;
@@ -46,25 +44,11 @@ void PaintScreen() {
 }
 
 TableDef Describe() {
-  TableDef d;
-  d.file = &data::CONTACT;
-  d.key = &data::con::BY_BUSINESS;
-  d.window = {.attr = kScreenAttr};
+  TableDef d = FullScreenTable(
+      &data::CONTACT, &data::con::BY_BUSINESS,
+      {.locator = {.width = 40, .row = 3, .col = 20, .field = &data::con::BUSINESS}, .date_col = 58, .time_col = 70});
   d.paint = PaintScreen;
-  d.top = 5;
-  d.left = 3;
-  d.page_rows = 18;
-  d.row_width = kRowWidth;
   d.bar_attr = kBarAttr;
-  d.locator = {.width = 40, .row = 3, .col = 20, .field = &data::con::BUSINESS};
-  d.idle = IdlePolicy::kKeystat;
-  d.status_row = 25;
-  d.status_col = 35;
-  d.status_item_row = 25;
-  d.status_item_col = 35;
-  d.date_row = d.time_row = 1;
-  d.date_col = 58;
-  d.time_col = 70;
   d.keys = {{rt::F(1), Linked(&MainLinks::HLP_TBL)}, {rt::F(5), Linked(&MainLinks::DIAL)}};
   d.row_from_record = ContactRow;
   d.form = Linked(&MainLinks::CON_UPD);
@@ -74,23 +58,27 @@ TableDef Describe() {
 }  // namespace
 
 std::string PhoneColumn(std::string_view tele) {
-  std::string_view shown = Clipped(tele).size() > 8 ? Chars(tele, 9, 16) : Chars(tele, 1, 8);
+  std::string_view shown = rt::Clipped(tele).size() > 8 ? Chars(tele, 9, 16) : Chars(tele, 1, 8);
   return rt::Fit(shown, 8);
 }
 
 std::string AddressColumn(std::string_view street, std::string_view city, std::string_view zip) {
-  std::string text(Clipped(street));
+  std::string text(rt::Clipped(street));
   text += "  ";
-  text += Clipped(city);
+  text += rt::Clipped(city);
   text += " ";
   text += zip;
   return rt::Fit(text, 30);
 }
 
-void CONTACTS() {
+const TableDef& ContactTableDef() {
   static const TableDef def = Describe();
+  return def;
+}
+
+void CONTACTS() {
   static TableState state;
-  RunTable(def, &state);
+  RunTable(ContactTableDef(), &state);
 }
 
 }  // namespace velm

@@ -17,6 +17,9 @@ std::string PhoneColumn(std::string_view tele);
 std::string AddressColumn(std::string_view street, std::string_view city, std::string_view zip);
 
 void CONTACTS();
+// Its description, built once (a test builds every description).
+struct TableDef;
+const TableDef& ContactTableDef();
 
 
 }  // namespace velm

@@ -8,6 +8,7 @@
 #include "rt/beep.h"
 #include "rt/display.h"
 #include "rt/idle.h"
+#include "rt/picture.h"
 #include "rt/serial_port.h"
 
 namespace velm {
@@ -42,8 +43,8 @@ void ShowFailure(const std::string& err) {
 }  // namespace
 
 bool ParseModemSettings(std::string_view port, std::string_view type, ModemSettings* out) {
-  port = Clipped(port);
-  type = Clipped(type);
+  port = rt::Clipped(port);
+  type = rt::Clipped(type);
   if (port.size() != 1 || port[0] < '1' || port[0] > '4') return false;
   if (type != "T" && type != "P") return false;
   *out = {port[0] - '0', type[0]};

@@ -20,6 +20,7 @@ using rt::Attr;
 
 constexpr uint8_t kWindowAttr = Attr(rt::kBlack, rt::kCyan);
 constexpr uint8_t kHiddenAttr = Attr(rt::kCyan, rt::kCyan);
+const rt::Picture& kKilobytes = rt::FixedPicture("####.##");
 constexpr uint8_t kPromptAttr = Attr(rt::kYellow, rt::kCyan);
 constexpr uint8_t kDimAttr = Attr(rt::kDarkGrey, rt::kCyan);
 constexpr uint8_t kShadowAttr = Attr(rt::kDarkGrey, rt::kBlack);
@@ -40,13 +41,10 @@ void Paint() {
 }
 
 void ShowValues() {
-  rt::Picture kb;
-  std::string err;
-  rt::ParsePicture("####.##", &kb, &err);
   rt::Show(2, 2, rt::Fit(PASS_TEXT, 40), kHiddenAttr);
   rt::Show(8, 19, rt::Fit(data::CONTACT.GetString(data::con::TELE_DIAL), 16), kDimAttr);
   rt::Show(8, 40, rt::Fit(data::VELM_CTL.GetString(data::ctl::PORT), 1), kDimAttr);
-  rt::Show(8, 43, rt::FormatNumber(kb, rt::FreeMemoryBytes() * 100 / 1024, 2), kDimAttr);
+  rt::Show(8, 43, rt::FormatNumber(kKilobytes, rt::FreeMemoryBytes() * 100 / 1024, 2), kDimAttr);
 }
 
 }  // namespace

@@ -2,24 +2,15 @@
 
 #include "data/layouts.h"
 #include "pattern/globals.h"
-#include "pattern/table_engine.h"
+#include "pattern/table_layouts.h"
 #include "rt/picture.h"
 
 namespace velm {
 namespace {
 
-constexpr uint8_t kBoxAttr = rt::Attr(rt::kBlack, rt::kCyan);
-constexpr uint8_t kBarAttr = rt::Attr(rt::kWhite, rt::kBlack);
-
 void LookupRow(rt::KeyedFile& f, PageEntry* e) {
-  e->lines = {rt::Fit(f.GetString(data::vel::ITEM), 20) + " " +
+  e->lines = {rt::Fit(rt::LeftJustified(f.GetString(data::vel::ITEM)), 20) + " " +
               rt::Fit(f.GetString(data::vel::ITEM_NO), 7)};
-}
-
-void PaintBox() {
-  rt::BlankArea(1, 1, 20, 36);
-  rt::DrawFrame(1, 1, 20, 36, rt::Frame::kSingle, kBoxAttr);
-  rt::Show(3, 13, "ITEM CHOICES");
 }
 
 void CopyChoice() {
@@ -29,21 +20,10 @@ void CopyChoice() {
 }
 
 TableDef Describe() {
-  TableDef d;
-  d.file = &data::VELMS;
-  d.key = &data::vel::ITEM_KEY;
-  // Placed by the last output, like every window without a position; only
-  // its box is drawn.
-  d.window = {.rows = 23, .cols = 57, .attr = kBoxAttr, .opaque = false};
-  d.paint = PaintBox;
-  d.top = 6;
-  d.left = 4;
-  d.page_rows = 12;
-  d.row_width = 28;
-  d.bar_attr = kBarAttr;
+  TableDef d = LookupTable(&data::VELMS, &data::vel::ITEM_KEY,
+                           {.window_rows = 23, .window_cols = 57, .box_rows = 20, .box_cols = 36,
+                            .title = "ITEM CHOICES", .top = 6, .page_rows = 12, .row_width = 28});
   d.locator = {.width = 30, .row = 5, .col = 4, .field = &data::vel::ITEM};
-  d.idle = IdlePolicy::kOff;
-  d.variant = TableVariant::kReturn;
   d.row_from_record = LookupRow;
   d.on_return = CopyChoice;
   return d;
@@ -51,11 +31,15 @@ TableDef Describe() {
 
 }  // namespace
 
-void ITEM_LKUP() {
+const TableDef& ItemLookupDef() {
   static const TableDef def = Describe();
+  return def;
+}
+
+void ITEM_LKUP() {
   static TableState state;
   PASS_TEXT.clear();
-  RunTable(def, &state);
+  RunTable(ItemLookupDef(), &state);
 }
 
 }  // namespace velm

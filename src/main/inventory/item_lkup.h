@@ -7,5 +7,8 @@
 namespace velm {
 
 void ITEM_LKUP();
+// Its description, built once (a test builds every description).
+struct TableDef;
+const TableDef& ItemLookupDef();
 
 }  // namespace velm

@@ -14,29 +14,16 @@
 namespace velm {
 namespace {
 
-std::string Clipped(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return rt::Capitals(s);
-}
-
-// The pictures of the query report, parsed once.
+// The pictures of the query report.
 struct QueryPictures {
-  rt::Picture four, units, price, total, time;
+  const rt::Picture& four = rt::FixedPicture("####");
+  const rt::Picture& units = rt::FixedPicture("#,###");
+  const rt::Picture& price = rt::FixedPicture("###,###.##");
+  const rt::Picture& total = rt::FixedPicture("$##,###.##");
+  const rt::Picture& time = rt::FixedPicture("##:##XM");
 };
-
-const QueryPictures& Pics() {
-  static const QueryPictures pics = [] {
-    QueryPictures p;
-    std::string err;
-    rt::ParsePicture("####", &p.four, &err);
-    rt::ParsePicture("#,###", &p.units, &err);
-    rt::ParsePicture("###,###.##", &p.price, &err);
-    rt::ParsePicture("$##,###.##", &p.total, &err);
-    rt::ParsePicture("##:##XM", &p.time, &err);
-    return p;
-  }();
-  return pics;
-}
+const QueryPictures kPictures;
+const QueryPictures& Pics() { return kPictures; }
 
 std::string Dashes() { return std::string(103, '-'); }
 
@@ -87,7 +74,6 @@ class QueryReport : public rt::ReportInstance {
 constexpr uint8_t kFormAttr = rt::Attr(rt::kLightGrey, rt::kBlack);
 constexpr int kLabelCol = 3;
 constexpr int kEntryCol = 36;
-constexpr int64_t kHighestPrice = 99999999;  // 999,999.99 in cents
 
 rt::WindowSpec QueryWindow() {
   return {.rows = 23, .cols = 80, .row = 3, .col = 1, .attr = kFormAttr, .frame = rt::Frame::kDouble};
@@ -145,9 +131,9 @@ FormField DeviceField() {
 bool QueryDefaults() {
   namespace ctl = data::ctl;
   rt::KeyedFile& c = data::VELM_CTL;
-  if (c.GetNumber(ctl::PRICE_TO) < 100) c.SetNumber(ctl::PRICE_TO, kHighestPrice);
-  if (c.GetNumber(ctl::YEAR_FROM) < 1) c.SetNumber(ctl::YEAR_FROM, 1);
-  if (c.GetNumber(ctl::YEAR_TO) < 1) c.SetNumber(ctl::YEAR_TO, 2099);
+  if (c.GetNumber(ctl::PRICE_TO) < 100) c.SetNumber(ctl::PRICE_TO, ctl::kQueryPriceTo);
+  if (c.GetNumber(ctl::YEAR_FROM) < 1) c.SetNumber(ctl::YEAR_FROM, ctl::kQueryYearFrom);
+  if (c.GetNumber(ctl::YEAR_TO) < 1) c.SetNumber(ctl::YEAR_TO, ctl::kQueryYearTo);
   return true;
 }
 
@@ -176,8 +162,12 @@ FormDef DescribeQueryForm() {
 
 }  // namespace
 
-void ITEM_Q1F() {
+const FormDef& QueryFormDef() {
   static const FormDef def = DescribeQueryForm();
+  return def;
+}
+
+void ITEM_Q1F() {
   SAVED_DEVICE = RPT_DEVICE;
   if (!data::VELM_CTL.Get(1)) {
     rt::Window window(QueryWindow());
@@ -189,7 +179,7 @@ void ITEM_Q1F() {
     return;
   }
   ACTION = kChange;
-  RunForm(def);
+  RunForm(QueryFormDef());
 }
 
 ItemQuery QueryOfControlBuffer() {
@@ -228,7 +218,8 @@ void VELM_Q1R() {
 }
 
 bool TextPasses(std::string_view query, std::string_view oper, std::string_view value) {
-  std::string q = Clipped(query), op = Clipped(oper), v = Clipped(value);
+  std::string q = rt::Capitals(rt::Clipped(query)), op = rt::Capitals(rt::Clipped(oper)),
+              v = rt::Capitals(rt::Clipped(value));
   if (q.empty()) return true;
   if (op == "*") return v.find(q) != std::string::npos;
   if (op == "=") return v == q;

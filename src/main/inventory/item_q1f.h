@@ -48,6 +48,9 @@ constexpr int kQueryPageLength = 56;
 // beeps twice and returns with ACTION 0. SAVED_DEVICE holds the device in
 // force when it opened, also then.
 void ITEM_Q1F();
+// Its description, built once (a test builds every description).
+struct FormDef;
+const FormDef& QueryFormDef();
 
 // The query report (F2 in the form): prints the items matching the query in
 // the control record buffer (unsaved edits included) on its CTL:DEVICE,

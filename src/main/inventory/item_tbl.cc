@@ -3,18 +3,16 @@
 #include "data/layouts.h"
 #include "main/links.h"
 #include "pattern/globals.h"
-#include "pattern/table_engine.h"
+#include "pattern/table_layouts.h"
 #include "rt/picture.h"
 
 namespace velm {
 namespace {
 
-constexpr uint8_t kScreenAttr = rt::Attr(rt::kWhite, rt::kBlue);
 constexpr uint8_t kHeadingAttr = rt::Attr(rt::kBlack, rt::kCyan);
 constexpr uint8_t kTitleAttr = rt::Attr(rt::kWhite, rt::kRed);
 constexpr uint8_t kBarAttr = rt::Attr(rt::kBlack, rt::kLightGrey);
 constexpr uint8_t kSeparator = 179;
-constexpr int kRowWidth = 75;
 
 struct Totals {
   ItemTotals sums;
@@ -28,18 +26,24 @@ Totals& T() {
   return totals;
 }
 
+const rt::Picture& kYear = rt::FixedPicture("####");
+const rt::Picture& kUnits = rt::FixedPicture("#,###");
+const rt::Picture& kPrice = rt::FixedPicture("###,###.##");
+const rt::Picture& kTotalUnits = rt::FixedPicture("##,###");
+const rt::Picture& kTotalValue = rt::FixedPicture("$####,###.##");
+
 // Columns from the row area's left edge (screen column 3).
 void ItemRow(rt::KeyedFile& f, PageEntry* e) {
   using namespace data::vel;
-  std::string line(kRowWidth, ' ');
+  std::string line(kFullScreenRowWidth, ' ');
   auto put = [&line](int at, const std::string& text) { line.replace(at, text.size(), text); };
-  put(1, rt::Fit(f.GetString(ITEM), 30));
+  put(1, rt::Fit(f.GetString(ITEM), 29));  // column 33 stays blank
   for (int at : {31, 42, 46, 53, 61}) line[static_cast<size_t>(at)] = static_cast<char>(kSeparator);
   put(33, rt::Fit(f.GetString(ITEM_NO), 8));
   put(44, rt::Fit(f.GetString(TAG), 1));
-  put(48, rt::FormatNumber("####", f.GetNumber(YEAR), 0));
-  put(54, rt::FormatNumber("#,###", f.GetNumber(UNITS), 0));
-  put(63, rt::FormatNumber("###,###.##", f.GetNumber(SELL_PRICE), 2));
+  put(48, rt::FormatNumber(kYear, f.GetNumber(YEAR), 0));
+  put(54, rt::FormatNumber(kUnits, f.GetNumber(UNITS), 0));
+  put(63, rt::FormatNumber(kPrice, f.GetNumber(SELL_PRICE), 2));
   e->lines = {line};
   e->numbers = {f.GetNumber(UNITS), f.GetNumber(TOT_VALUE)};
 }
@@ -83,8 +87,8 @@ void AfterForm(int action, bool written) {
 
 void ShowTotals() {
   T().pending = 0;  // what the page did not paint is owed no more
-  rt::Show(24, 10, rt::FormatNumber("##,###", T().sums.units, 0));
-  rt::Show(24, 64, rt::FormatNumber("$####,###.##", T().sums.value_cents, 2));
+  rt::Show(24, 10, rt::FormatNumber(kTotalUnits, T().sums.units, 0));
+  rt::Show(24, 64, rt::FormatNumber(kTotalValue, T().sums.value_cents, 2));
 }
 
 void PaintScreen() {
@@ -109,25 +113,11 @@ void Query() {
 }
 
 TableDef Describe() {
-  TableDef d;
-  d.file = &data::VELMS;
-  d.key = &data::vel::ITEM_KEY;
-  d.window = {.attr = kScreenAttr};
+  TableDef d = FullScreenTable(
+      &data::VELMS, &data::vel::ITEM_KEY,
+      {.locator = {.width = 30, .row = 3, .col = 16, .field = &data::vel::ITEM}, .date_col = 60, .time_col = 71});
   d.paint = PaintScreen;
-  d.top = 5;
-  d.left = 3;
-  d.page_rows = 18;
-  d.row_width = kRowWidth;
   d.bar_attr = kBarAttr;
-  d.locator = {.width = 30, .row = 3, .col = 16, .field = &data::vel::ITEM};
-  d.idle = IdlePolicy::kKeystat;
-  d.status_row = 25;
-  d.status_col = 35;
-  d.status_item_row = 25;
-  d.status_item_col = 35;
-  d.date_row = d.time_row = 1;
-  d.date_col = 60;
-  d.time_col = 71;
   d.keys = {{rt::F(1), Linked(&MainLinks::HLP_TBL)}, {rt::Ctrl('Q'), Query}};
   d.row_from_record = ItemRow;
   d.prepare = TotalsPass;
@@ -141,10 +131,14 @@ TableDef Describe() {
 
 }  // namespace
 
-void ITEM_TBL() {
+const TableDef& ItemTableDef() {
   static const TableDef def = Describe();
+  return def;
+}
+
+void ITEM_TBL() {
   static TableState state;
-  RunTable(def, &state);
+  RunTable(ItemTableDef(), &state);
 }
 
 ItemTotals ItemTableTotals() { return T().sums; }

@@ -7,6 +7,9 @@
 namespace velm {
 
 void ITEM_TBL();
+// Its description, built once (a test builds every description).
+struct TableDef;
+const TableDef& ItemTableDef();
 
 // The totals as kept: units, and value in cents. They equal the sums of
 // VEL:UNITS and VEL:TOT_VALUE over the file whenever the table waits.

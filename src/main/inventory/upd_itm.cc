@@ -56,7 +56,7 @@ std::vector<FormField> Fields() {
   using namespace data::vel;
   using Mode = rt::EntryAttributes::Mode;
   const rt::EntryAttributes ins{.mode = Mode::kInsert};
-  std::vector<FormField> f = {
+  return {
       Field(5, 18, ITEM, "", {.required = true}),
       Field(5, 59, TAG, "", {.capitals = true}),
       Field(6, 18, ITEM_NO, "", {.capitals = true, .mode = Mode::kInsert}),
@@ -66,17 +66,9 @@ std::vector<FormField> Fields() {
       Field(10, 18, YEAR, "####", ins),
       Field(11, 18, DESC, ""),
       Field(14, 22, PURCH_PRICE, "###,###.##", ins),
-      Field(14, 58, DATE_PURCHAS, "##/##/##", ins),
-      Field(15, 22, PURCH_FROM, ""),
+      WithStep(Field(14, 58, DATE_PURCHAS, "##/##/##", ins), DateDefault),
+      WithStep(Field(15, 22, PURCH_FROM, ""), PurchasedFrom),
   };
-  f[9].on_complete = DateDefault;
-  f[10].on_complete = PurchasedFrom;
-  f.push_back({.row = 18,
-               .col = 14,
-               .picture = "*",
-               .bind = [] { return rt::BindText(&MEMO_ENTRY); },
-               .memo = true});
-  return f;
 }
 
 void PaintScreen() {
@@ -95,9 +87,7 @@ void PaintScreen() {
 }
 
 void Setup() {
-  std::string item = V().GetString(data::vel::ITEM);
-  item.erase(0, item.find_first_not_of(' '));  // left-justified
-  PASS_TEXT = rt::Fit(item, 20);
+  PASS_TEXT = rt::Fit(rt::LeftJustified(V().GetString(data::vel::ITEM)), 20);
 }
 
 FormDef Describe() {
@@ -118,16 +108,17 @@ FormDef Describe() {
   d.help = Linked(&MainLinks::HLP_FRM);
   d.setup = Setup;
   d.refresh = Refresh;
-  d.memo = FormMemo{.lines = [] { return V().Memo(); },
-                    .row = kMemoRow, .col = kMemoCol, .rows = kMemoRows, .cols = kMemoCols};
+  AddMemo(&d, &V(), kMemoRow, kMemoCol, kMemoRows, kMemoCols);
   return d;
 }
 
 }  // namespace
 
-void UPD_ITM() {
+const FormDef& ItemFormDef() {
   static const FormDef def = Describe();
-  RunForm(def);
+  return def;
 }
+
+void UPD_ITM() { RunForm(ItemFormDef()); }
 
 }  // namespace velm

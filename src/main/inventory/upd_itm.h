@@ -5,5 +5,8 @@
 namespace velm {
 
 void UPD_ITM();
+// Its description, built once (a test builds every description).
+struct FormDef;
+const FormDef& ItemFormDef();
 
 }  // namespace velm

@@ -5,7 +5,7 @@
 
 namespace velm {
 
-void ReadControlInForce() { data::VELM_CTL.Get(CTL_REC_NO); }
+bool ReadControlInForce() { return data::VELM_CTL.Get(CTL_REC_NO); }
 std::string ControlTitle() { return data::VELM_CTL.GetString(data::ctl::NAME_VERSION); }
 std::string ControlMonth() { return data::VELM_CTL.GetString(data::ctl::MONTH); }
 

@@ -6,9 +6,9 @@
 
 namespace velm {
 
-// Reads the control record in force into the control file's buffer; a
-// failed read leaves the buffer as it was.
-void ReadControlInForce();
+// Reads the control record in force into the control file's buffer; false
+// when it cannot be read (the buffer then as it was).
+bool ReadControlInForce();
 // Its title and month as they stand in the buffer, trailing blanks dropped.
 std::string ControlTitle();
 std::string ControlMonth();

@@ -7,6 +7,7 @@
 #include "main/menu/control_in_force.h"
 #include "main/menu/mu_switch.h"
 #include "main/menu/velmexit.h"
+#include "pattern/control_record.h"
 #include "pattern/g_runproc.h"
 #include "pattern/globals.h"
 #include "rt/alert.h"
@@ -25,6 +26,7 @@ using rt::Attr;
 constexpr uint8_t kMenuAttr = Attr(rt::kWhite, rt::kCyan);
 constexpr uint8_t kTitleAttr = Attr(rt::kBlue, rt::kCyan);
 constexpr uint8_t kKeyAttr = Attr(rt::kYellow, rt::kCyan);
+const rt::Picture& kTimePicture = rt::FixedPicture("##:##XM");
 
 void RunReport() { G_RUNPROC("VELM_RPT.BAT"); }
 
@@ -68,14 +70,11 @@ void DrawFixedItems() {
 
 // The top lines, drawn afresh with each return to the menu.
 void DrawHeading() {
-  ReadControlInForce();
-  TITLE_TEXT = ControlTitle();
+  TITLE_TEXT = ReadControlInForce() ? ControlTitle() : "";
   rt::LocalTime now = rt::ProgramNow();
-  rt::Picture time;
-  rt::ParsePicture("##:##XM", &time, nullptr);
   rt::Show(2, 6, rt::FormatDate(now.date), kMenuAttr);
   rt::Show(2, 16, rt::Center(TITLE_TEXT, 30), kTitleAttr);
-  rt::Show(2, 51, rt::FormatTime(time, now.time), kMenuAttr);
+  rt::Show(2, 51, rt::FormatTime(kTimePicture, now.time), kMenuAttr);
   rt::Show(3, 27, rt::FormatText(rt::Picture::String(10), "MAIN MENU"), kTitleAttr);
 }
 
@@ -111,9 +110,10 @@ void MAIN() {
   rt::ShowCursor(false);
   menu_choice.clear();
   rt::SetIdleOff();
-  data::VELM_CTL.Get(3);
-  CTL_REC_NO = static_cast<int16_t>(data::VELM_CTL.GetNumber(data::ctl::CTL_NO));
-  ReadControlInForce();
+  // A missing record is said here, once; the title then stays blank.
+  const bool read_3 = ReadControlRecord(3);
+  CTL_REC_NO = read_3 ? static_cast<int16_t>(data::VELM_CTL.GetNumber(data::ctl::CTL_NO)) : 0;
+  if (read_3) ReadControlRecord(CTL_REC_NO);
   rt::SetExitProcedure(VELMEXIT);
   DrawFixedItems();
   std::unique_ptr<rt::MenuField> menu = NewMenuField();

@@ -16,7 +16,7 @@ class ItemLookupTest : public InventoryTest {
 
 TEST_F(ItemLookupTest, LookupModePicksWithoutCopying) {
   data::VELMS.Clear();
-  data::VELMS.Get(0);
+  data::VELMS.ForgetCurrent();
   data::VELMS.SetString(data::vel::ITEM, "ba");
   velm::LABEL1_LINE1 = "before";
   velm::ACTION = velm::kPick;
@@ -45,6 +45,23 @@ TEST_F(ItemLookupTest, ReturnKeysCopyTheItemName) {
     EXPECT_EQ(velm::LABEL1_LINE1, c.label) << c.keys;
     EXPECT_EQ(data::VELM_CTL.GetString(data::ctl::ITEM_QUERY), c.query) << c.keys;
   }
+}
+
+// A row is the name left-justified in 20 characters, a blank and the first
+// 7 characters of the item number.
+TEST_F(ItemLookupTest, RowsShowTheNameLeftJustified) {
+  AddItem("   Spacey", 1, 0, "AB-123456");
+  velm::ACTION = velm::kChange;
+  EXPECT_FALSE(RunOn("", velm::ITEM_LKUP));
+  // The box is placed by the last output: the rows start where "Apple" does.
+  int top = 1;
+  while (top < 25 && Shown(top + 1).find("Apple") == std::string::npos) ++top;
+  const size_t left = Shown(top + 1).find("Apple");
+  std::vector<std::string> rows;
+  for (int row = top; row <= top + 3; ++row) rows.push_back(Shown(row).substr(left, 28));
+  EXPECT_EQ(rows, (std::vector<std::string>{"Spacey               AB-1234", "Apple" + std::string(23, ' '),
+                                            "Banana split with a  " + std::string(7, ' '),
+                                            "Cherry" + std::string(22, ' ')}));
 }
 
 TEST_F(ItemLookupTest, EmptyFileReturnsAnAddAtOnce) {

@@ -76,6 +76,21 @@ TEST_F(ItemTableTest, RowsShowTheirColumnsInPlace) {
   EXPECT_EQ(text(66, 10), "  1,234.56");
 }
 
+// The item column is 30 characters from column 3: a blank and the name's
+// first 29, column 33 blank before the separator; leading blanks stay.
+TEST_F(ItemTableTest, TheItemColumnShowsTheNamesFirst29Characters) {
+  const std::string thirty = "Victorian mahogany writing box";  // 30 characters
+  AddItem(thirty);
+  AddItem("   Spacey");
+  EXPECT_FALSE(RunOn("", ITEM_TBL));
+  for (int row : {5, 6}) {
+    const std::string cols(Shown(row).substr(2, 31));
+    EXPECT_EQ(cols, row == 5 ? "    Spacey" + std::string(21, ' ') : " " + thirty.substr(0, 29) + " ")
+        << row;
+    EXPECT_EQ(term.shown().at(row, 34).ch, 179) << row;
+  }
+}
+
 // What went wrong before: the totals were added from the formatted value
 // column, which drops a sign and cannot hold 10,000,000.00 or more.
 TEST_F(ItemTableTest, TotalsKeepSignsAndValuesTooWideForTheColumn) {
@@ -127,6 +142,9 @@ TEST_F(ItemTableTest, DeletePromptWaitsForEnter) {
   AddItem("Apple");
   EXPECT_FALSE(RunOn("{Del}", ITEM_TBL));
   EXPECT_NE(Shown(2).find("Press Enter to Delete"), std::string::npos) << Shown(2);
+  const rt::CursorState& cursor = term.shown().cursor;
+  EXPECT_TRUE(cursor.visible) << "the prompt waits with the cursor at its place";
+  EXPECT_EQ(std::pair(cursor.row, cursor.col), std::pair(18, 15));
   beeps.clear();
   ASSERT_TRUE(RunOn("{Del}{+600}x{Up}{Esc}{Esc}", ITEM_TBL));
   EXPECT_EQ(beeps.size(), 1u) << "x beeps, Up asks again";

@@ -38,6 +38,20 @@ TEST_F(DeviceTest, StartsOnTheStoredDefault) {
   EXPECT_EQ(RPT_DEVICE, "TEMP.TXT");
 }
 
+// What went wrong before: without record 3 the choice started on the device
+// of whatever record the buffer held.
+TEST_F(DeviceTest, AMissingRecord3IsSaidAndTheChoiceStartsOnTheFirstDevice) {
+  EditControl(1, [&](rt::KeyedFile& c) { c.SetString(data::ctl::DEVICE, "TEMP.TXT"); });
+  ASSERT_TRUE(data::VELM_CTL.Get(3) && data::VELM_CTL.Delete()) << data::VELM_CTL.error_text();
+  ASSERT_TRUE(data::VELM_CTL.Get(1));  // its device is TEMP.TXT
+  EXPECT_FALSE(RunOn("", [] { DEVICE(); })) << "the message waits for a key";
+  EXPECT_GT(ShownRowWith("Control record 3 of VELM_CTL cannot be read"), 0);
+  RPT_DEVICE = "VIEW";
+  Type("{Enter}{Enter}");
+  DEVICE();
+  EXPECT_EQ(RPT_DEVICE, "PRN");
+}
+
 TEST_F(DeviceTest, ArrowsMoveAndEnterOrCtrlEnterTakes) {
   struct Case {
     const char* keys;

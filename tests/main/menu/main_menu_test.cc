@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
+#include "data/layouts.h"
 #include "pattern/globals.h"
 #include "main/menu/help.h"
 #include "main/links.h"
@@ -51,6 +53,35 @@ TEST_F(MainMenuTest, ShowsTheRecordInForceWithTheDateAndTimeItWasDrawn) {
   EXPECT_EQ(Cells(Wait(2), 2, 61, 7), "10:02AM") << "drawn again after the entry";
   EXPECT_EQ(velm::CTL_REC_NO, 2);
   EXPECT_EQ(velm::TITLE_TEXT, "TITLE 2");
+}
+
+// What went wrong before: a control record that could not be read left
+// what the buffer held, a stale title over the menu and CTL_REC_NO from it.
+TEST_F(MainMenuTest, AMissingControlRecordIsSaidAndTheTitleStaysBlank) {
+  struct Case {
+    int in_force;
+    bool without_3;
+    const char* said;
+    int rec_no;
+  } cases[] = {{5, false, "Control record 5 of VELM_CTL cannot be read", 5},
+               {2, true, "Control record 3 of VELM_CTL cannot be read", 0}};
+  for (const Case& c : cases) {
+    data::VELM_CTL.Close();
+    std::filesystem::remove("VELM_CTL.DAT");
+    WriteControlFile(c.in_force);
+    if (c.without_3) {
+      ASSERT_TRUE(data::VELM_CTL.Get(3) && data::VELM_CTL.Delete());
+    }
+    ASSERT_TRUE(data::VELM_CTL.Get(1));  // the buffer holds "TITLE 1"
+    recorder.waits.clear();
+    Type("{Enter}{Esc}{Esc}");
+    EXPECT_EQ(ExitCode(velm::VELM), -1) << c.said;
+    ASSERT_EQ(recorder.waits.size(), 3u) << c.said;
+    EXPECT_TRUE(Holds(Wait(0), c.said)) << c.said;
+    EXPECT_TRUE(IsMenu(Wait(1))) << c.said;
+    EXPECT_EQ(Cells(Wait(1), 2, 26, 30), std::string(30, ' ')) << c.said;
+    EXPECT_EQ(velm::CTL_REC_NO, c.rec_no) << c.said;
+  }
 }
 
 TEST_F(MainMenuTest, EscOnTheMenuThenEscInTheDialogEndsWithoutTheEffect) {
@@ -110,8 +141,8 @@ TEST_F(MainMenuTest, ReportAndCompanionRunTheirBatchFilesAndTheMenuComesBack) {
   Type("{Right}{Enter}{Down}{Down}{Down}{Left}{Enter}{Esc}{Esc}");
   EXPECT_EQ(ExitCode(velm::VELM), -1);
   ASSERT_EQ(runner.runs.size(), 2u);
-  EXPECT_EQ(runner.runs[0], rt::CommandLine("./VELM_RPT.BAT", rt::RunMode::kSwapped));
-  EXPECT_EQ(runner.runs[1], rt::CommandLine("./QUORVILE.BAT", rt::RunMode::kSwapped));
+  EXPECT_EQ(runner.runs[0], rt::BatchFile("VELM_RPT.BAT", rt::RunMode::kSwapped));
+  EXPECT_EQ(runner.runs[1], rt::BatchFile("QUORVILE.BAT", rt::RunMode::kSwapped));
   EXPECT_EQ(Contents("VELM.TMP"), "VELM.EXE CURRENTLY RUNNING\n");
   EXPECT_NE(std::find(beeps.begin(), beeps.end(), rt_test::BeepHeard{150, 6}), beeps.end());
   ASSERT_EQ(recorder.waits.size(), 9u);

@@ -104,7 +104,7 @@ TEST_F(StartupTest, BatchRunGivesTheTerminalAwayAndRestoresTheScreen) {
     EXPECT_EQ(rt::Screen(), before) << "status " << status;
   }
   ASSERT_EQ(runner.runs.size(), 2u);
-  EXPECT_EQ(runner.runs[0], rt::CommandLine("./VELM_RPT.BAT", rt::RunMode::kSwapped));
+  EXPECT_EQ(runner.runs[0], rt::BatchFile("VELM_RPT.BAT", rt::RunMode::kSwapped));
   EXPECT_TRUE(term.shown().cursor.visible) << "the command starts with the cursor shown";
   EXPECT_EQ(term.shown().cursor.row, 25);
 }

@@ -1,0 +1,55 @@
+#include "pattern/table_layouts.h"
+
+#include "rt/display.h"
+#include "rt/picture.h"
+
+namespace velm {
+namespace {
+
+constexpr uint8_t kFullScreenAttr = rt::Attr(rt::kWhite, rt::kBlue);
+constexpr uint8_t kBoxAttr = rt::Attr(rt::kBlack, rt::kCyan);
+constexpr uint8_t kLookupBarAttr = rt::Attr(rt::kWhite, rt::kBlack);
+
+}  // namespace
+
+TableDef FullScreenTable(rt::KeyedFile* file, const rt::KeyDef* key, const FullScreenLayout& layout) {
+  TableDef d;
+  d.file = file;
+  d.key = key;
+  d.window = {.attr = kFullScreenAttr};
+  d.top = 5;
+  d.left = 3;
+  d.page_rows = 18;
+  d.row_width = kFullScreenRowWidth;
+  d.locator = layout.locator;
+  d.idle = IdlePolicy::kKeystat;
+  d.status_row = d.status_item_row = 25;
+  d.status_col = d.status_item_col = 35;
+  d.date_row = d.time_row = 1;
+  d.date_col = layout.date_col;
+  d.time_col = layout.time_col;
+  return d;
+}
+
+TableDef LookupTable(rt::KeyedFile* file, const rt::KeyDef* key, const LookupLayout& layout) {
+  TableDef d;
+  d.file = file;
+  d.key = key;
+  d.window = {.rows = layout.window_rows, .cols = layout.window_cols, .attr = kBoxAttr, .opaque = false};
+  d.paint = [layout] {
+    rt::BlankArea(1, 1, layout.box_rows, layout.box_cols);
+    rt::DrawFrame(1, 1, layout.box_rows, layout.box_cols, rt::Frame::kSingle, kBoxAttr);
+    rt::Show(3, 2, rt::Center(layout.title, layout.box_cols - 2),
+             layout.title_attr ? layout.title_attr : kBoxAttr);
+  };
+  d.top = layout.top;
+  d.left = 4;
+  d.page_rows = layout.page_rows;
+  d.row_width = layout.row_width;
+  d.bar_attr = kLookupBarAttr;
+  d.idle = IdlePolicy::kOff;
+  d.variant = TableVariant::kReturn;
+  return d;
+}
+
+}  // namespace velm
