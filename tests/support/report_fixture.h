@@ -4,6 +4,7 @@
 // stands in for.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ class ReportProgramTest : public ProgramTest {
   void WriteReportControl(std::string_view device = "TEMP.TXT",
                           std::string_view title = "NORTHFIELD TRADING",
                           std::string_view footer = "Thank you for your business") {
+    data::VELM_CTL.Close();
+    std::filesystem::remove("VELM_CTL.DAT");
     WriteControlFile(1, [&](rt::KeyedFile& f, int i) {
       if (i == 1) f.SetString(data::ctl::RPT_TTL, title);
       if (i == 1) f.SetString(data::ctl::RPT_FTR, footer);
