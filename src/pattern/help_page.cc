@@ -32,15 +32,6 @@ void ShowMarked(int row, int col, std::string_view text) {
   }
 }
 
-void Draw(const HelpPage& page) {
-  for (const HelpPanel& p : page.panels) {
-    rt::SetAttr(p.attr);
-    rt::BlankArea(p.top, p.left, p.bottom, p.right);
-  }
-  for (const HelpLine& l : page.lines) ShowMarked(l.row, l.col, l.text);
-  if (page.draw_extra) page.draw_extra();
-}
-
 // The page's own key, or none.
 const HelpKey* OwnKey(const HelpPage& page, rt::Key key) {
   for (const HelpKey& k : page.keys)
@@ -50,10 +41,20 @@ const HelpKey* OwnKey(const HelpPage& page, rt::Key key) {
 
 }  // namespace
 
+void DrawHelpPage(const HelpPage& page) {
+  for (const HelpPanel& p : page.panels) {
+    rt::SetAttr(p.attr);
+    rt::BlankArea(p.top, p.left, p.bottom, p.right);
+    rt::DrawFrame(p.top, p.left, p.bottom, p.right, p.frame, p.attr);
+  }
+  for (const HelpLine& l : page.lines) ShowMarked(l.row, l.col, l.text);
+  if (page.draw_extra) page.draw_extra();
+}
+
 void RunHelpPage(const HelpPage& page) {
   rt::Window screen({.opaque = false});
   rt::ShowCursor(false);
-  Draw(page);
+  DrawHelpPage(page);
   for (;;) {
     rt::Key key = rt::WaitKey();
     switch (key) {
@@ -63,6 +64,7 @@ void RunHelpPage(const HelpPage& page) {
       case rt::kCtrlEnter:
         return;
       case rt::kUp:
+        if (page.up_beeps) rt::Beep();
         break;
       case rt::F(1):
         if (page.next)
@@ -74,7 +76,7 @@ void RunHelpPage(const HelpPage& page) {
         if (const HelpKey* own = OwnKey(page, key)) {
           ActionGuard keep_action;
           own->run();
-          Draw(page);
+          DrawHelpPage(page);
         } else {
           rt::Beep();
         }

@@ -19,13 +19,24 @@ DisplayState& D() {
   return state;
 }
 
-// Box-drawing bytes: top-left, top-right, bottom-left, bottom-right,
-// horizontal, vertical.
+// Box-drawing bytes: the four corners, then the top, bottom, left and
+// right edges.
 struct FrameChars {
-  uint8_t tl, tr, bl, br, h, v;
+  uint8_t tl, tr, bl, br, top, bottom, left, right;
 };
-constexpr FrameChars kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
-constexpr FrameChars kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+constexpr FrameChars kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xC4, 0xB3, 0xB3};
+constexpr FrameChars kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xCD, 0xBA, 0xBA};
+constexpr FrameChars kDoubleSides{0xD6, 0xB7, 0xD3, 0xBD, 0xC4, 0xC4, 0xBA, 0xBA};
+constexpr FrameChars kDoubleRightBottom{0xDA, 0xB7, 0xD4, 0xBC, 0xC4, 0xCD, 0xB3, 0xBA};
+
+const FrameChars& CharsOf(Frame frame) {
+  switch (frame) {
+    case Frame::kDouble: return kDouble;
+    case Frame::kDoubleSides: return kDoubleSides;
+    case Frame::kDoubleRightBottom: return kDoubleRightBottom;
+    default: return kSingle;
+  }
+}
 
 int PlaceStart(int last, int size, int limit, bool below) {
   if (below) {
@@ -158,16 +169,16 @@ void ScrollArea(int r1, int c1, int r2, int c2, int lines) {
 
 void DrawFrame(int r1, int c1, int r2, int c2, Frame frame, uint8_t attr) {
   if (frame == Frame::kNone) return;
-  const FrameChars& f = frame == Frame::kDouble ? kDouble : kSingle;
+  const FrameChars& f = CharsOf(frame);
   Rect r = ToAbs(r1, c1, r2, c2);
   ScreenBuffer& s = D().screen;
   for (int x = r.left + 1; x < r.right; ++x) {
-    s.Set(r.top, x, {f.h, attr});
-    s.Set(r.bottom, x, {f.h, attr});
+    s.Set(r.top, x, {f.top, attr});
+    s.Set(r.bottom, x, {f.bottom, attr});
   }
   for (int y = r.top + 1; y < r.bottom; ++y) {
-    s.Set(y, r.left, {f.v, attr});
-    s.Set(y, r.right, {f.v, attr});
+    s.Set(y, r.left, {f.left, attr});
+    s.Set(y, r.right, {f.right, attr});
   }
   s.Set(r.top, r.left, {f.tl, attr});
   s.Set(r.top, r.right, {f.tr, attr});

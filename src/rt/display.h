@@ -21,7 +21,9 @@ void Present();
 // Redraws the whole terminal from the buffer (after an outside program).
 void RepaintAll();
 
-enum class Frame { kNone, kSingle, kDouble };
+// kDoubleSides: double vertical, single horizontal lines; kDoubleRightBottom:
+// single on the top and left, double on the right and bottom.
+enum class Frame { kNone, kSingle, kDouble, kDoubleSides, kDoubleRightBottom };
 
 // How a screen or window looks when it opens. Without a position (row or
 // col 0) a window is placed next to the last output: just below its row

@@ -106,7 +106,9 @@ void EntryField::ShowBuffer() {
   if (attributes_.masked) {
     for (char& c : shown) c = c == ' ' ? ' ' : kMaskChar;
   }
-  Show(row_, col_, shown, attr_ ? attr_ : CurrentAttr());
+  uint8_t attr = attr_ ? attr_ : CurrentAttr();
+  if (editing_ && attributes_.edit_attr) attr = attributes_.edit_attr;
+  Show(row_, col_, shown, attr);
 }
 
 // The next position from `from` in steps of `by` that is not a literal; the
@@ -135,8 +137,12 @@ int EntryField::FirstPos() const {
 Ending EntryField::Run() {
   Session session(attributes_);
   if (!pending_) Load();
+  editing_ = true;
   ShowBuffer();
-  return Visit();
+  const Ending ending = Visit();
+  editing_ = false;
+  if (attributes_.edit_attr) ShowBuffer();
+  return ending;
 }
 
 Ending EntryField::Visit() {

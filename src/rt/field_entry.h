@@ -18,6 +18,7 @@ struct EntryAttributes {
   bool num_lock = false;        // Num Lock on while edited
   bool masked = false;          // typed characters shown as kMaskChar
   Mode mode = Mode::kGlobal;    // forced while edited, then put back
+  uint8_t edit_attr = 0;        // colours while edited; 0: the field's own
 };
 
 constexpr char kMaskChar = '*';
@@ -72,6 +73,7 @@ class EntryField : public Field {
   int pos_ = 0;
   bool pending_ = false;  // buffer_ holds an edit not yet taken or dropped
   bool typed_ = false;    // something was typed in this visit
+  bool editing_ = false;  // a visit is under way
 };
 
 }  // namespace rt

@@ -5,5 +5,8 @@
 namespace velm {
 
 void HLP_MEMO();
+// The report program's copy of the page: without the lines for Home, End
+// and the word moves, "Esc" in yellow, and Up beeping like any other key.
+void ReportMemoHelp();
 
 }  // namespace velm

@@ -49,6 +49,33 @@ TEST(Window, ClosingRestoresExactlyWhatItCovered) {
   EXPECT_EQ(Screen(), before);
 }
 
+TEST(DrawFrame, MixedFramesJoinAtTheirCorners) {
+  struct Case {
+    Frame frame;
+    const char* corners;  // top-left, top-right, bottom-left, bottom-right
+    const char* edges;    // top, bottom, left, right
+  } cases[] = {
+      {Frame::kSingle, "\xDA\xBF\xC0\xD9", "\xC4\xC4\xB3\xB3"},
+      {Frame::kDouble, "\xC9\xBB\xC8\xBC", "\xCD\xCD\xBA\xBA"},
+      {Frame::kDoubleSides, "\xD6\xB7\xD3\xBD", "\xC4\xC4\xBA\xBA"},
+      {Frame::kDoubleRightBottom, "\xDA\xB7\xD4\xBC", "\xC4\xCD\xB3\xBA"},
+  };
+  for (const Case& c : cases) {
+    Screen() = ScreenBuffer{};
+    DrawFrame(2, 3, 5, 9, c.frame, Attr(kBlack, kLightGrey));
+    const std::string corners = {static_cast<char>(Screen().at(2, 3).ch),
+                                 static_cast<char>(Screen().at(2, 9).ch),
+                                 static_cast<char>(Screen().at(5, 3).ch),
+                                 static_cast<char>(Screen().at(5, 9).ch)};
+    const std::string edges = {static_cast<char>(Screen().at(2, 5).ch),
+                               static_cast<char>(Screen().at(5, 5).ch),
+                               static_cast<char>(Screen().at(3, 3).ch),
+                               static_cast<char>(Screen().at(3, 9).ch)};
+    EXPECT_EQ(corners, c.corners) << static_cast<int>(c.frame);
+    EXPECT_EQ(edges, c.edges) << static_cast<int>(c.frame);
+  }
+}
+
 TEST(Window, UnplacedWindowFollowsTheLastOutput) {
   struct Case {
     int last_row, last_col, rows, cols;

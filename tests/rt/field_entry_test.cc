@@ -74,6 +74,23 @@ TEST_F(EntryFieldTest, EditingKeysAndAttributesOnText) {
   }
 }
 
+// A field with colours of its own while edited shows in them only while it
+// waits, and in its own colours again once it is left.
+TEST_F(EntryFieldTest, EditColoursOnlyWhileEdited) {
+  std::string text = "abc   ";
+  const uint8_t normal = Attr(kBlue, kLightGrey), editing = Attr(kRed, kLightGrey);
+  EntryField f(3, 5, Picture::String(6), BindText(&text), {.edit_attr = editing}, normal);
+  f.Display();
+  EXPECT_EQ(Screen().at(3, 5).attr, normal);
+  uint8_t while_waiting = 0;
+  SetIdle([&] { while_waiting = Screen().at(3, 5).attr; }, 18);
+  Type("{+1100}x{Enter}");
+  f.Run();
+  EXPECT_EQ(while_waiting, editing);
+  EXPECT_EQ(Screen().at(3, 5).attr, normal);
+  EXPECT_EQ(text, "xabc  ");
+}
+
 TEST_F(EntryFieldTest, PicturesStoreTheirValues) {
   struct Case {
     const char* picture;

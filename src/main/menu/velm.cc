@@ -1,11 +1,9 @@
 #include "main/menu/velm.h"
 
-#include "data/g_openfiles.h"
 #include "main/menu/main_menu.h"
+#include "pattern/program_main.h"
 #include "rt/alert.h"
-#include "rt/display.h"
 #include "rt/idle.h"
-#include "rt/keyboard.h"
 #include "rt/program_exit.h"
 
 namespace velm {
@@ -28,12 +26,7 @@ bool RunMenuOnce() {
 }  // namespace
 
 void VELM() {
-  rt::SetColour(rt::kLightGrey, rt::kBlack);
-  rt::BlankArea(1, 1, 25, 80);
-  G_OPENFILES();
-  rt::RestoreColours();
-  rt::RemoveTranslation(rt::kCtrlEsc);
-  rt::RemoveTranslation(rt::kCtrlEnter);
+  OpenProgram();
   while (RunMenuOnce()) {
   }
 }

@@ -1,0 +1,36 @@
+#include "report/links.h"
+
+#include "memo/memo_editor.h"
+#include "pattern/report_run.h"
+#include "report/device.h"
+#include "report/doscmd.h"
+#include "report/help.h"
+#include "report/rpt_ttl.h"
+
+namespace velm::rpt {
+
+ReportLinks& Links() {
+  static ReportLinks links;
+  return links;
+}
+
+void LinkProcedures() {
+  ReportLinks& l = Links();
+  l = ReportLinks{};
+  l.DEVICE = DEVICE;
+  l.VIEWER = VIEWER;
+  l.RPT_TTL = RPT_TTL;
+  l.DOSCMD = DOSCMD;
+  l.HLP_RPTMU = HLP_RPTMU;
+  l.HLP_TTLRPT = HLP_TTLRPT;
+  l.HLP_TAGRPT = HLP_TAGRPT;
+  l.HLP_ITMRPT = HLP_ITMRPT;
+  l.HLP_COR = HLP_COR;
+  l.HLP_INVRPT = HLP_INVRPT;
+  l.HLP_LBLRPT = HLP_LBLRPT;
+  l.HLP_MEMO = HLP_MEMO;
+  memo::SetMemoHelp(HLP_MEMO);
+  SetReportViewer(VIEWER);
+}
+
+}  // namespace velm::rpt
