@@ -13,6 +13,8 @@
 
 namespace rt {
 
+enum class FileOp;
+
 // Error numbers the file layer sets (0 is success).
 enum FileError : int {
   kErrNone = 0,
@@ -159,6 +161,7 @@ class KeyedFile {
   bool DeleteBody();
   bool BuildBody();
   bool PackBody();
+  bool Unfaulted(FileOp op);
   bool RekeyAll();
   bool Run(const std::string& sql, int64_t pos, bool bind_record, int64_t* result);
   bool Exec(const std::string& sql);

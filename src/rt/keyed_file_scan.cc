@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "rt/keyed_file_fault.h"
 #include "rt/keyed_file_impl.h"
 
 namespace rt {
@@ -217,6 +218,10 @@ bool KeyedFile::FillAhead(bool forward, uint64_t version) {
   a.from_value = s.value;
   a.from_pos = s.pos;
   a.from_inclusive = s.inclusive;
+  if (int err = FileFault(def_->dos_name, FileOp::kScan)) {
+    a.entries.clear();
+    return Fail(err);
+  }
   int rc;
   sqlite3_stmt* st =
       s.store.Prepare(ScanSql(*def_, s.scan_key, forward, s.inclusive, RowSql(*def_, s.scan_key)), &rc);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "rt/keyed_file_fault.h"
 #include "rt/keyed_file_impl.h"
 #include "rt/settings.h"
 
@@ -257,13 +258,20 @@ int Store::Persist(std::string* detail) {
                                              out.data() + kNonceAt, key_.data());
   sodium_memzero(plain, size);
   sqlite3_free(plain);
-  int err = ReplaceFile(path_, out, fresh, detail);
+  int err = FileFault(def_->dos_name, FileOp::kSave);
+  if (!err) err = ReplaceFile(path_, out, fresh, detail);
   ++generation_;
   if (err == kErrNone) {
     Remember();
   } else if (!fresh) {
-    std::string ignored;
-    LoadEnciphered(&ignored);  // back to what the disk holds
+    // Back to what the disk holds; when that cannot be read either, the
+    // store closes rather than keep the change that was not saved.
+    std::string why;
+    if (int reload = LoadEnciphered(&why)) {
+      Close();
+      if (!detail->empty()) *detail += "; ";
+      *detail += "reloading: " + std::string(FileErrorText(reload)) + (why.empty() ? "" : " (" + why + ")");
+    }
   }
   return err;
 }
