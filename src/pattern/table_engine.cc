@@ -11,6 +11,7 @@
 #include "rt/idle.h"
 #include "rt/keyboard.h"
 #include "rt/picture.h"
+#include "rt/stop_box.h"
 
 namespace velm {
 namespace {
@@ -80,6 +81,7 @@ class Table {
   void PlaceCursor();
 
   // E: page routines.
+  bool Read(bool forward);
   bool ReadForward();
   bool ReadBackward();
   PageEntry EntryFromRecord();
@@ -106,6 +108,7 @@ class Table {
   rt::KeyedFile& file_;
   uint8_t bar_row_ = 1;
   rt::RowField rows_;
+  bool read_failed_ = false;  // a read stopped short of the end: the file is damaged
 };
 
 void Table::Run() {
@@ -139,7 +142,7 @@ void Table::StartAtBuffer() {
   st_.focus = file_.Pointer();
   if (st_.focus == 0) {
     file_.SetAt(*def_.key);
-    if (file_.Next()) st_.focus = file_.Pointer();
+    if (Read(true)) st_.focus = file_.Pointer();
   }
   RebuildAtRecord();
 }
@@ -147,7 +150,9 @@ void Table::StartAtBuffer() {
 // B. False when the table is to be left.
 bool Table::Pass() {
   ACTION = st_.saved_action;
-  if (st_.page.empty()) return EmptyPage();  // nothing to wait in: act at once
+  // Nothing to wait in: act at once, unless the page is empty because the
+  // file could not be read (that was shown; it is no empty file).
+  if (st_.page.empty()) return !read_failed_ && EmptyPage();
   if (st_.row_index < 1 || st_.row_index > count()) st_.row_index = 1;
   ReadHighlighted();
   PassDisplays();
@@ -248,9 +253,9 @@ void Table::Locate() {
     file_.SetString(*def_.locator.field, typed);
   }
   file_.SetAt(*def_.key);
-  if (!file_.Next()) {
+  if (!Read(true) && !file_.read_failed()) {
     file_.SetEnd(*def_.key);
-    file_.Previous();
+    Read(false);
   }
   st_.focus = file_.Pointer();
   file_.SetAt(*def_.key, st_.focus);  // the next read returns the record found
@@ -369,8 +374,19 @@ PageEntry Table::EntryFromRecord() {
   return e;
 }
 
+// The next or previous entry. A read that fails for another reason than
+// the end of the key stops with the file's error; the page keeps what it has.
+bool Table::Read(bool forward) {
+  if (forward ? file_.Next() : file_.Previous()) return true;
+  if (file_.read_failed()) {
+    read_failed_ = true;
+    rt::Stop(file_.ReadErrorMessage());
+  }
+  return false;
+}
+
 bool Table::ReadForward() {
-  st_.row_found = file_.Next();
+  st_.row_found = Read(true);
   if (!st_.row_found) return false;
   st_.page.push_back(EntryFromRecord());
   if (count() > def_.page_rows) st_.page.pop_front();
@@ -378,7 +394,7 @@ bool Table::ReadForward() {
 }
 
 bool Table::ReadBackward() {
-  st_.row_found = file_.Previous();
+  st_.row_found = Read(false);
   if (!st_.row_found) return false;
   st_.page.push_front(EntryFromRecord());
   if (count() > def_.page_rows) st_.page.pop_back();
@@ -439,7 +455,7 @@ void Table::FillFromEnd() {
 
 void Table::RebuildAtRecord() {
   file_.SetAt(*def_.key, st_.focus);
-  if (st_.focus == 0 && file_.Next()) {
+  if (st_.focus == 0 && Read(true)) {
     st_.focus = file_.Pointer();
     file_.SetAt(*def_.key, st_.focus);
   }

@@ -67,6 +67,13 @@ class KeyedFile {
   std::string_view name() const { return def_->dos_name; }
   int error_code() const { return error_; }
   std::string error_text() const;
+  // True when the last operation failed for another reason than the end of
+  // a scan or a record or key that is not there (33, 35): a damaged page or
+  // record, an I/O error. A scan that stops so has not reached its end; the
+  // caller shows ReadErrorMessage() instead of going on.
+  bool read_failed() const { return error_ != kErrNone && error_ != kErrNotAvailable && error_ != kErrKeyNotFound; }
+  // "Error: " + error_text() + " Reading " + the file's label.
+  std::string ReadErrorMessage() const;
 
   // Open and close. The file lives in the current folder unless a folder is
   // set. Open: 2 when the data file is missing, 46 when the stored keys do
@@ -126,7 +133,8 @@ class KeyedFile {
   // Moves n entries without reading; Skip(-1) after a read makes the next
   // Next read that entry again.
   void Skip(int64_t n);
-  // True when no entry follows (precedes) in the scan.
+  // True when no entry follows (precedes) in the scan, or when that could
+  // not be read (read_failed() then tells).
   bool Eof();
   bool Bof();
 
@@ -168,6 +176,7 @@ class KeyedFile {
   bool Fail(int code, std::string detail = {});
   bool Ok();
   bool EnsureOpen();
+  bool Damaged(int64_t pos, const std::string& bad);
   bool ReadRow(const std::string& sql, const std::string* value, int64_t pos, int miss);
   bool Step(bool forward);
   int Ahead(bool forward, bool* past) const;

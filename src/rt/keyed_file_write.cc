@@ -203,7 +203,11 @@ bool KeyedFile::RekeyAll() {
   std::string update = "UPDATE " + kf::TableName(*def_) + " SET " + Assignments(*def_, false) + " WHERE POSITION = ?1";
   bool ok = rc == SQLITE_OK || Fail(kf::ErrorFromSqlite(rc));
   while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-    kf::LoadFields(*def_, st, 2, buffer_.data());
+    std::string bad;
+    if (!kf::LoadFields(*def_, st, 2, buffer_.data(), &bad)) {
+      ok = Damaged(sqlite3_column_int64(st, 0), bad);
+      break;
+    }
     sqlite3_stmt* up = impl_->store.Prepare(update, &rc);
     ok = up || Fail(kf::ErrorFromSqlite(rc));
     if (!ok) break;
