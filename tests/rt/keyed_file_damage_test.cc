@@ -1,6 +1,16 @@
 // Damaged data files: a read that fails is an error the caller sees, never
 // the end of the file, and a stored value outside its field's range is a
 // damaged record, read without undefined behaviour.
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +104,118 @@ TEST_F(FileTest, ZeroedPagesEndScansWithAnError) {
     file_.Close();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << saved;
   }
+}
+
+// An enciphered file of one record, closed.
+void MakeEnciphered(rt::KeyedFile& file) {
+  ASSERT_TRUE(file.Create()) << file.error_text();
+  file.Clear();
+  file.SetString(NAME, "Apple");
+  ASSERT_TRUE(file.Add()) << file.error_text();
+  file.Close();
+}
+
+struct CipherDamage {
+  const char* what;
+  std::function<void(std::string* bytes)> damage;
+  int error;
+  const char* detail;
+};
+
+// What went wrong before: a flipped byte or a cut-short control file was
+// reported as "INVALID OWNER PASSWORD".
+TEST_F(CipherTest, DamageIsToldFromAWrongPassword) {
+  MakeEnciphered(file_);
+  const std::string path = dir_.File("TEST.DAT"), sound = ReadFile(path);
+  const CipherDamage cases[] = {
+      {"a byte of the records", [](std::string* b) { (*b)[b->size() - 40] ^= 1; }, rt::kErrInvalidFile,
+       "damaged records"},
+      {"a byte of the salt", [](std::string* b) { (*b)[30] ^= 1; }, rt::kErrInvalidFile, "damaged header"},
+      {"cut in half", [](std::string* b) { b->resize(b->size() / 2); }, rt::kErrInvalidFile, "damaged records"},
+      {"cut to its magic", [](std::string* b) { b->resize(12); }, rt::kErrInvalidFile, "damaged: cut short"},
+      {"empty", [](std::string* b) { b->clear(); }, rt::kErrInvalidFile, "not an enciphered data file"},
+  };
+  for (const CipherDamage& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = sound;
+    c.damage(&bytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_FALSE(file_.Open());
+    EXPECT_EQ(file_.error_code(), c.error);
+    EXPECT_EQ(file_.error_text(), std::string(rt::FileErrorText(c.error)) + " (" + c.detail + ")");
+    EXPECT_EQ(ReadFile(path), bytes) << "left as it was";
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << sound;
+  UseSettings(dir_, "OWNER_PASSWORD=wrong1\n");
+  EXPECT_FALSE(file_.Open());
+  EXPECT_EQ(file_.error_text(), "INVALID OWNER PASSWORD");
+  UseSettings(dir_, "OWNER_PASSWORD=krovex\n");
+  ASSERT_TRUE(file_.Get(1)) << file_.error_text();
+  EXPECT_EQ(file_.GetString(NAME), "Apple");
+}
+
+// What went wrong before: a FIFO in a data file's place hung the start for
+// ever, and a link to /dev/zero was read until memory ran out.
+TEST(KeyedFileSpecial, SpecialFilesAreRefusedWithoutWaiting) {
+  TempDir dir;
+  UseSettings(dir, "OWNER_PASSWORD=krovex\n");
+  const std::string path = dir.File("TEST.DAT");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"FIFO", [&] { mkfifo(path.c_str(), 0600); }},
+      {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"folder", [&] { std::filesystem::create_directory(path); }},
+  };
+  for (const auto& c : cases) {
+    for (const char* password : {"", "OWNER_PASSWORD"}) {
+      SCOPED_TRACE(std::string(c.what) + (*password ? ", enciphered" : ""));
+      std::filesystem::remove_all(path);
+      c.make();
+      rt::FileDef def = MakeDef(password);
+      rt::KeyedFile f(&def);
+      f.SetFolder(dir.path());
+      EXPECT_FALSE(f.Open());
+      EXPECT_EQ(f.error_text(), "INVALID DATA FILE (not a regular file)");
+      EXPECT_FALSE(f.Create());
+    }
+  }
+  unsetenv("VELM_CONFIG");
+  rt::ReloadSettings();
+}
+
+// What went wrong before: each save killed midway left a file of its own
+// beside the control file (131 after 250 kills).
+TEST_F(CipherTest, SavesUseOneTemporaryNameAndALeftoverGoesOnOpen) {
+  MakeEnciphered(file_);
+  const std::string tmp = dir_.File("TEST.DAT.tmp");
+  auto names = [this] {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path())) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"TEST.DAT", "velm.conf"}));
+
+  std::ofstream(tmp) << "half a save";
+  ASSERT_TRUE(file_.Open()) << file_.error_text();
+  EXPECT_FALSE(std::filesystem::exists(tmp)) << "a leftover goes";
+  file_.Close();
+
+  // One being written by a running save (its lock held) stays.
+  std::ofstream(tmp) << "a save under way";
+  int held = open(tmp.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  ASSERT_TRUE(file_.Open()) << file_.error_text();
+  EXPECT_TRUE(std::filesystem::exists(tmp));
+  close(held);
+  file_.Close();
+
+  ASSERT_TRUE(file_.Get(1));
+  file_.SetString(NAME, "Apricot");
+  ASSERT_TRUE(file_.Put()) << file_.error_text();
+  EXPECT_EQ(names(), (std::vector<std::string>{"TEST.DAT", "velm.conf"}));
 }
 
 }  // namespace
