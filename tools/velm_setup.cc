@@ -141,6 +141,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (sodium_init() < 0) return 1;
+  // Nothing made here may be written by group or others: the folder, the
+  // batch file the programs run, the settings with the owner password.
+  umask(umask(0) | 022);
   std::error_code ec;
   std::filesystem::create_directories(argv[1], ec);
   std::string dir = std::filesystem::absolute(argv[1], ec).lexically_normal().string();

@@ -1,10 +1,13 @@
 #include "data/g_openfiles.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/layouts.h"
 #include "rt/display.h"
 #include "rt/picture.h"
+#include "rt/program_exit.h"
+#include "rt/settings.h"
 #include "rt/stop_box.h"
 
 namespace velm {
@@ -16,9 +19,13 @@ void ShowBottomLine(const std::string& text) {
   rt::Present();
 }
 
-// The stop boxes of this procedure never let the program go on.
+// The stop boxes of this procedure never let the program go on; the reason
+// is also printed on standard error once the terminal is back.
 [[noreturn]] void StopForGood(const std::string& message) {
-  for (;;) rt::Stop(message);
+  rt::SayOnExit(message);
+  std::string shown = message;
+  std::replace(shown.begin(), shown.end(), '\n', ' ');
+  for (;;) rt::Stop(shown);
 }
 
 std::string ErrorText(const rt::KeyedFile& file) {
@@ -40,7 +47,11 @@ void Recover(rt::KeyedFile& file, const std::string& name, bool rebuilt) {
       if (!file.Open()) Recover(file, name, true);
       return;
     case rt::kErrFileNotFound:
-      if (!file.Create()) StopForGood("Cannot Create " + name + " - Error: " + ErrorText(file));
+      if (!file.Create()) {
+        // Only set-up makes the control file, with its records.
+        const char* hint = file.error_code() == rt::kErrNoCreate ? " - run velm-setup to make it" : "";
+        StopForGood("Cannot Create " + name + " - Error: " + ErrorText(file) + hint);
+      }
       return;
     case rt::kErrMemoNotFound:
       StopForGood("Cannot Open Memo File for " + name + ErrorText(file));
@@ -58,6 +69,9 @@ void G_OPENFILES2(rt::KeyedFile& file) {
 }
 
 void G_OPENFILES() {
+  // A settings file with a fault refuses the start: the owner password and
+  // the commands the programs run come from it.
+  if (const std::string& fault = rt::SettingsError(); !fault.empty()) StopForGood(fault);
   for (rt::KeyedFile* file :
        {&data::VELMS, &data::INVOICE, &data::CONTACT, &data::NOTES, &data::VELM_CTL})
     G_OPENFILES2(*file);

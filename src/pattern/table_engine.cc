@@ -12,6 +12,7 @@
 #include "rt/idle.h"
 #include "rt/keyboard.h"
 #include "rt/picture.h"
+#include "rt/stop_box.h"
 
 namespace velm {
 namespace {
@@ -84,7 +85,8 @@ class Table {
   // E: page routines.
   bool ReadForward();
   bool ReadBackward();
-  bool ReadAccepted(bool (rt::KeyedFile::*read)());
+  bool Read(bool forward);
+  bool ReadAccepted(bool forward);
   PageEntry EntryFromRecord();
   void PositionAfterPage();
   void PositionBeforePage();
@@ -109,6 +111,7 @@ class Table {
   rt::KeyedFile& file_;
   uint8_t bar_row_ = 1;
   rt::RowField rows_;
+  bool read_failed_ = false;  // a read stopped short of the end: the file is damaged
 };
 
 void Table::Run() {
@@ -144,7 +147,7 @@ void Table::StartAtBuffer() {
   st_.focus = file_.Pointer();
   if (st_.focus == 0) {
     file_.SetAt(*def_.key);
-    if (file_.Next()) st_.focus = file_.Pointer();
+    if (Read(true)) st_.focus = file_.Pointer();
   }
   RebuildAtRecord();
 }
@@ -152,9 +155,11 @@ void Table::StartAtBuffer() {
 // B. False when the table is to be left.
 bool Table::Pass() {
   ACTION = st_.saved_action;
-  if (st_.page.empty()) {  // nothing to wait in: act at once
+  // Nothing to wait in: act at once, unless the page is empty because the
+  // file could not be read (that was shown; it is no empty file).
+  if (st_.page.empty()) {
     st_.left_by = 0;
-    return EmptyPage();
+    return !read_failed_ && EmptyPage();
   }
   if (st_.row_index < 1 || st_.row_index > count()) st_.row_index = 1;
   ReadHighlighted();
@@ -255,9 +260,9 @@ void Table::Locate() {
     file_.SetString(*def_.locator.field, typed);
   }
   file_.SetAt(*def_.key);
-  if (!file_.Next()) {
+  if (!Read(true) && !file_.read_failed()) {
     file_.SetEnd(*def_.key);
-    file_.Previous();
+    Read(false);
   }
   st_.focus = file_.Pointer();
   file_.SetAt(*def_.key, st_.focus);  // the next read returns the record found
@@ -376,15 +381,27 @@ PageEntry Table::EntryFromRecord() {
   return e;
 }
 
-bool Table::ReadAccepted(bool (rt::KeyedFile::*read)()) {
-  while ((file_.*read)()) {
+// The next or previous entry. A read that fails for another reason than
+// the end of the key stops with the file's error; the page keeps what it has.
+bool Table::Read(bool forward) {
+  if (forward ? file_.Next() : file_.Previous()) return true;
+  if (file_.read_failed()) {
+    read_failed_ = true;
+    rt::Stop(file_.ReadErrorMessage());
+  }
+  return false;
+}
+
+// The next or previous entry the table accepts.
+bool Table::ReadAccepted(bool forward) {
+  while (Read(forward)) {
     if (!def_.accept || def_.accept(file_)) return true;
   }
   return false;
 }
 
 bool Table::ReadForward() {
-  st_.row_found = ReadAccepted(&rt::KeyedFile::Next);
+  st_.row_found = ReadAccepted(true);
   if (!st_.row_found) return false;
   st_.page.push_back(EntryFromRecord());
   if (count() > def_.page_rows) st_.page.pop_front();
@@ -392,7 +409,7 @@ bool Table::ReadForward() {
 }
 
 bool Table::ReadBackward() {
-  st_.row_found = ReadAccepted(&rt::KeyedFile::Previous);
+  st_.row_found = ReadAccepted(false);
   if (!st_.row_found) return false;
   st_.page.push_front(EntryFromRecord());
   if (count() > def_.page_rows) st_.page.pop_back();
@@ -453,7 +470,7 @@ void Table::FillFromEnd() {
 
 void Table::RebuildAtRecord() {
   file_.SetAt(*def_.key, st_.focus);
-  if (st_.focus == 0 && file_.Next()) {
+  if (st_.focus == 0 && Read(true)) {
     st_.focus = file_.Pointer();
     file_.SetAt(*def_.key, st_.focus);
   }

@@ -66,6 +66,10 @@ std::string KeyedFile::error_text() const {
   return text;
 }
 
+std::string KeyedFile::ReadErrorMessage() const {
+  return "Error: " + error_text() + " Reading " + std::string(def_->label);
+}
+
 bool KeyedFile::Fail(int code, std::string detail) {
   error_ = code;
   detail_ = std::move(detail);

@@ -13,6 +13,8 @@
 
 namespace rt {
 
+enum class FileOp;
+
 // Error numbers the file layer sets (0 is success).
 enum FileError : int {
   kErrNone = 0,
@@ -65,6 +67,13 @@ class KeyedFile {
   std::string_view name() const { return def_->dos_name; }
   int error_code() const { return error_; }
   std::string error_text() const;
+  // True when the last operation failed for another reason than the end of
+  // a scan or a record or key that is not there (33, 35): a damaged page or
+  // record, an I/O error. A scan that stops so has not reached its end; the
+  // caller shows ReadErrorMessage() instead of going on.
+  bool read_failed() const { return error_ != kErrNone && error_ != kErrNotAvailable && error_ != kErrKeyNotFound; }
+  // "Error: " + error_text() + " Reading " + the file's label.
+  std::string ReadErrorMessage() const;
 
   // Open and close. The file lives in the current folder unless a folder is
   // set. Open: 2 when the data file is missing, 46 when the stored keys do
@@ -124,7 +133,8 @@ class KeyedFile {
   // Moves n entries without reading; Skip(-1) after a read makes the next
   // Next read that entry again.
   void Skip(int64_t n);
-  // True when no entry follows (precedes) in the scan.
+  // True when no entry follows (precedes) in the scan, or when that could
+  // not be read (read_failed() then tells).
   bool Eof();
   bool Bof();
 
@@ -167,12 +177,14 @@ class KeyedFile {
   bool DeleteBody();
   bool BuildBody();
   bool PackBody();
+  bool Unfaulted(FileOp op);
   bool RekeyAll();
   bool Run(const std::string& sql, int64_t pos, bool bind_record, int64_t* result);
   bool Exec(const std::string& sql);
   bool Fail(int code, std::string detail = {});
   bool Ok();
   bool EnsureOpen();
+  bool Damaged(int64_t pos, const std::string& bad);
   bool ReadRow(const std::string& sql, const std::string* value, int64_t pos, int miss);
   bool Step(bool forward);
   int Ahead(bool forward, bool* past) const;

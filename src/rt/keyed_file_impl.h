@@ -99,7 +99,10 @@ bool KeyBlank(const KeyDef& key, const uint8_t* rec);
 std::string FieldColumns(const FileDef& def);
 int BindFields(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf);
 int BindKeys(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf);
-void LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf);
+// False with `*bad` naming the field when a stored value is no number or
+// lies outside its field's range (a damaged record); `buf` is then partly
+// loaded.
+bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad);
 
 constexpr int kNoScan = -2, kRecordOrder = -1;
 

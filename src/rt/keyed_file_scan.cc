@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "rt/keyed_file_fault.h"
 #include "rt/keyed_file_impl.h"
 
 namespace rt {
@@ -63,13 +64,24 @@ bool KeyedFile::ReadRow(const std::string& sql, const std::string* value, int64_
   if (rc != SQLITE_ROW) {
     current_ = 0;
     sqlite3_reset(st);
-    return Fail(rc == SQLITE_DONE ? miss : kf::ErrorFromSqlite(rc));
+    return rc == SQLITE_DONE ? Fail(miss) : Fail(kf::ErrorFromSqlite(rc), sqlite3_errmsg(impl_->store.db()));
   }
-  current_ = sqlite3_column_int64(st, 0);
-  impl_->value = ColumnBlob(st, 1);
-  kf::LoadFields(*def_, st, 2, buffer_.data());
+  const int64_t at = sqlite3_column_int64(st, 0);
+  std::vector<uint8_t> loaded = buffer_;
+  std::string bad;
+  bool sound = kf::LoadFields(*def_, st, 2, loaded.data(), &bad);
+  std::string key_value = ColumnBlob(st, 1);
   sqlite3_reset(st);
+  if (!sound) return current_ = 0, Damaged(at, bad);
+  buffer_.swap(loaded);
+  current_ = at;
+  impl_->value = std::move(key_value);
   return Ok();
+}
+
+// A stored value outside its field's range: the record is damaged.
+bool KeyedFile::Damaged(int64_t pos, const std::string& bad) {
+  return Fail(kErrDataFile, "damaged record " + std::to_string(pos) + ": " + bad);
 }
 
 bool KeyedFile::Get(int64_t pos) {
@@ -191,8 +203,9 @@ bool KeyedFile::Step(bool forward) {
   if (!FillAhead(forward, version)) {
     current_ = 0;
     int err = error_;
+    std::string detail = detail_;
     if (err == kErrNotAvailable) SetEdge(s.scan_key, forward);
-    return Fail(err);
+    return Fail(err, detail);
   }
   return Serve(0);
 }
@@ -217,6 +230,10 @@ bool KeyedFile::FillAhead(bool forward, uint64_t version) {
   a.from_value = s.value;
   a.from_pos = s.pos;
   a.from_inclusive = s.inclusive;
+  if (int err = FileFault(def_->dos_name, FileOp::kScan)) {
+    a.entries.clear();
+    return Fail(err);
+  }
   int rc;
   sqlite3_stmt* st =
       s.store.Prepare(ScanSql(*def_, s.scan_key, forward, s.inclusive, RowSql(*def_, s.scan_key)), &rc);
@@ -233,15 +250,24 @@ bool KeyedFile::FillAhead(bool forward, uint64_t version) {
     if (used == a.entries.size()) a.entries.emplace_back();
     Impl::Entry& e = a.entries[used++];
     e.buffer = buffer_;
-    kf::LoadFields(*def_, st, 2, e.buffer.data());
-    e.value = ColumnBlob(st, 1);
     e.pos = sqlite3_column_int64(st, 0);
+    std::string bad;
+    if (!kf::LoadFields(*def_, st, 2, e.buffer.data(), &bad)) {
+      // The entries before a damaged record are served; reading on meets it
+      // first in the next batch.
+      if (--used > 0) break;
+      sqlite3_reset(st);
+      a.entries.clear();
+      return Damaged(e.pos, bad);
+    }
+    e.value = ColumnBlob(st, 1);
   }
+  if (rc == SQLITE_ROW) rc = SQLITE_DONE;
   sqlite3_reset(st);
   a.entries.resize(used);
   if (rc != SQLITE_DONE) {
     a.entries.clear();
-    return Fail(kf::ErrorFromSqlite(rc));
+    return Fail(kf::ErrorFromSqlite(rc), sqlite3_errmsg(s.store.db()));
   }
   return !a.entries.empty() || Fail(kErrNotAvailable);
 }

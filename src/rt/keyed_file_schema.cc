@@ -1,5 +1,6 @@
 // The SQL schema of a data file, its check on open, and the row codec between
 // the record buffer and the readable columns.
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -44,12 +45,25 @@ std::string DecimalText(int64_t v, int places) {
   return (v < 0 ? "-" : "") + digits;
 }
 
-int64_t ColumnScaled(sqlite3_stmt* st, int col, int places) {
+// A numeric column as an integer scaled by 10^places; false when it is no
+// number or outside lo..hi (checked before scaling: nothing overflows).
+bool ColumnScaled(sqlite3_stmt* st, int col, int places, int64_t lo, int64_t hi, int64_t* out) {
+  const int64_t scale = PowerOfTen(places);
   switch (sqlite3_column_type(st, col)) {
-    case SQLITE_INTEGER: return sqlite3_column_int64(st, col) * PowerOfTen(places);
-    case SQLITE_NULL: return 0;
-    default: return std::llround(static_cast<long double>(sqlite3_column_double(st, col)) *
-                                 PowerOfTen(places));
+    case SQLITE_NULL: *out = 0; return true;
+    case SQLITE_INTEGER: {
+      int64_t v = sqlite3_column_int64(st, col);
+      if (v > hi / scale || v < lo / scale) return false;
+      *out = v * scale;
+      return true;
+    }
+    case SQLITE_FLOAT: {
+      long double v = static_cast<long double>(sqlite3_column_double(st, col)) * scale;
+      if (!(v <= hi + 0.5L && v >= lo - 0.5L)) return false;  // NaN fails too
+      *out = std::llround(v);
+      return *out <= hi && *out >= lo;
+    }
+    default: return false;
   }
 }
 
@@ -237,25 +251,36 @@ int BindKeys(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf
   return col;
 }
 
-void LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf) {
+bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad) {
   int col = first;
   for (const FieldDef* f : def.fields) {
     uint8_t* p = buf + f->offset;
+    int64_t v = 0;
     switch (f->type) {
       case FieldType::kString: {
         size_t n = Utf8ToCp437Into(ColumnText(st, col++), p, f->size);
         std::memset(p + n, ' ', f->size - n);
-        break;
+        continue;
       }
       case FieldType::kShort: case FieldType::kLong:
-        WriteInt(sqlite3_column_int64(st, col++), p, f->size);
+        if (f->size == 2 ? ColumnScaled(st, col++, 0, INT16_MIN, INT16_MAX, &v)
+                         : ColumnScaled(st, col++, 0, INT32_MIN, INT32_MAX, &v)) {
+          WriteInt(v, p, f->size);
+          continue;
+        }
         break;
       case FieldType::kDecimal:
-        PackDecimal(ColumnScaled(st, col++, f->places), f->digits, p, f->size);
+        if (ColumnScaled(st, col++, f->places, 1 - PowerOfTen(f->digits), PowerOfTen(f->digits) - 1, &v)) {
+          PackDecimal(v, f->digits, p, f->size);
+          continue;
+        }
         break;
     }
+    *bad = std::string(ShortName(f->name)) + " out of range";
+    return false;
   }
   if (def.memo) LoadMemo(*def.memo, ColumnText(st, col), buf + def.record_size);
+  return true;
 }
 
 }  // namespace rt::kf

@@ -2,6 +2,7 @@
 // file, an in-memory database written whole, enciphered, by temp-and-rename.
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "rt/keyed_file_fault.h"
 #include "rt/keyed_file_impl.h"
 #include "rt/settings.h"
 
@@ -28,11 +30,21 @@ namespace kf {
 
 namespace {
 
-// Enciphered file: magic, opslimit, memlimit, salt, nonce, then the
-// authenticated cipher text of the serialized database (header as data).
-constexpr char kMagic[8] = {'V', 'E', 'L', 'M', 'E', 'N', 'C', '1'};
+// Enciphered file: magic, opslimit, memlimit, salt, nonce, a key check (a
+// keyed hash of a fixed text, telling a wrong password from damage) and a
+// hash of the header before it, then the authenticated cipher text of the
+// serialized database (header as data). Files of the first version lack
+// the two hashes and are still read.
+constexpr char kMagic[8] = {'V', 'E', 'L', 'M', 'E', 'N', 'C', '2'};
+constexpr char kMagicV1[8] = {'V', 'E', 'L', 'M', 'E', 'N', 'C', '1'};
 constexpr size_t kSaltAt = 24, kNonceAt = kSaltAt + crypto_pwhash_SALTBYTES;
-constexpr size_t kHeaderSize = kNonceAt + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr size_t kHeaderSizeV1 = kNonceAt + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr size_t kCheckAt = kHeaderSizeV1, kCheckSize = 16;
+constexpr size_t kSumAt = kCheckAt + kCheckSize;
+constexpr size_t kHeaderSize = kSumAt + kCheckSize;
+constexpr char kKeyCheckText[] = "VELM key check";
+// Far larger than a control file grows; a bigger one is not read.
+constexpr size_t kMaxEncipheredBytes = 64u << 20;
 constexpr char kSqliteMagic[] = "SQLite format 3";
 
 uint64_t GetU64(const uint8_t* p) {
@@ -55,20 +67,35 @@ int ErrnoError(int e) {
   }
 }
 
+// The whole of a regular file of at most kMaxEncipheredBytes, opened without
+// blocking: a FIFO or device is refused, never waited on or read for ever.
 int ReadWhole(const std::string& path, std::vector<uint8_t>* out, std::string* detail) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return ErrnoError(errno);
-  out->clear();
-  uint8_t chunk[65536];
-  ssize_t n;
-  while ((n = read(fd, chunk, sizeof chunk)) > 0) out->insert(out->end(), chunk, chunk + n);
-  int e = errno;
-  close(fd);
-  if (n < 0) {
-    *detail = std::strerror(e);
-    return ErrnoError(e);
+  struct stat st;
+  int err = kErrNone;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    *detail = "not a regular file";
+    err = kErrInvalidFile;
+  } else if (static_cast<size_t>(st.st_size) > kMaxEncipheredBytes) {
+    *detail = "too large";
+    err = kErrInvalidFile;
   }
-  return kErrNone;
+  out->assign(err ? 0 : static_cast<size_t>(st.st_size), 0);
+  size_t got = 0;
+  while (!err && got < out->size()) {
+    ssize_t n = read(fd, out->data() + got, out->size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *detail = std::strerror(errno);
+      err = ErrnoError(errno);
+    }
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  out->resize(got);
+  close(fd);
+  return err;
 }
 
 bool WriteAll(int fd, const uint8_t* p, size_t n) {
@@ -87,19 +114,42 @@ std::string Folder(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
-// Writes `bytes` to a temporary file beside `path`, syncs it and moves it
+// The one temporary file beside `path` that its saves are written to.
+std::string TempName(const std::string& path) { return path + ".tmp"; }
+
+// Opens the temporary file and holds its lock: a second process saving the
+// same file waits here. The name is opened afresh when the file locked was
+// moved into place meanwhile. -1 with errno set on failure.
+int LockedTemp(const std::string& tmp) {
+  for (;;) {
+    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat held, named;
+    if (flock(fd, LOCK_EX) != 0 || fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      int e = S_ISREG(held.st_mode) ? errno : EINVAL;
+      close(fd);
+      return errno = e, -1;
+    }
+    if (stat(tmp.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino) return fd;
+    close(fd);  // moved into place or removed meanwhile: the name again
+  }
+}
+
+// Writes `bytes` to the temporary file beside `path`, syncs it and moves it
 // into place; with `exclusive`, never over an existing file.
 int ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool exclusive,
                 std::string* detail) {
-  std::string tmp = path + ".XXXXXX";
-  int fd = mkstemp(tmp.data());
-  if (fd < 0) return ErrnoError(errno);
-  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
-  int e = errno;
-  close(fd);
+  const std::string tmp = TempName(path);
+  int fd = LockedTemp(tmp);
+  if (fd < 0) {
+    *detail = std::strerror(errno);
+    return ErrnoError(errno);
+  }
+  bool ok = ftruncate(fd, 0) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
   if (ok) ok = exclusive ? link(tmp.c_str(), path.c_str()) == 0 : rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) e = errno;
+  int e = errno;
   if (!ok || exclusive) unlink(tmp.c_str());
+  close(fd);
   if (!ok) {
     *detail = std::strerror(e);
     return e == EEXIST ? kErrFileExists : ErrnoError(e);
@@ -111,6 +161,31 @@ int ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, bool
   }
   return kErrNone;
 }
+
+// A temporary file a killed save left behind goes; one whose save is still
+// running (its lock held) stays.
+void RemoveLeftover(const std::string& path) {
+  const std::string tmp = TempName(path);
+  int fd = open(tmp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held, named;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && stat(tmp.c_str(), &named) == 0 &&
+      held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+    unlink(tmp.c_str());
+  close(fd);
+}
+
+// 16 bytes of BLAKE2b over `data`, keyed when `key` is given.
+void Hash16(const uint8_t* data, size_t size, const uint8_t* key, uint8_t* out) {
+  crypto_generichash(out, kCheckSize, data, size, key, key ? 32 : 0);
+}
+
+void KeyCheck(const uint8_t* key, uint8_t* out) {
+  Hash16(reinterpret_cast<const uint8_t*>(kKeyCheckText), sizeof kKeyCheckText - 1, key, out);
+}
+
+// Whether the hash at `at` matches the one computed into `computed`.
+bool Matches(const uint8_t* computed, const uint8_t* at) { return sodium_memcmp(computed, at, kCheckSize) == 0; }
 
 void Configure(sqlite3* db) {
   sqlite3_busy_timeout(db, 5000);
@@ -130,7 +205,12 @@ int Store::Open(const std::string& path, const FileDef& def, bool create, std::s
   bool exists = stat(path.c_str(), &st) == 0;
   if (create && exists) return kErrFileExists;
   if (!create && !exists) return errno == ENOENT ? kErrFileNotFound : ErrnoError(errno);
+  if (exists && !S_ISREG(st.st_mode)) {
+    *detail = "not a regular file";
+    return kErrInvalidFile;
+  }
   if (!enciphered_) return OpenPlain(create, detail);
+  RemoveLeftover(path);
   if (!create) return LoadEnciphered(detail);
   key_params_.clear();
   if (sqlite3_open(":memory:", &db_) != SQLITE_OK) return kErrDataFile;
@@ -145,7 +225,7 @@ int Store::OpenPlain(bool create, std::string* detail) {
     close(fd);
   } else {
     std::vector<uint8_t> head(16);
-    int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return ErrnoError(errno);
     ssize_t n = read(fd, head.data(), head.size());
     close(fd);
@@ -163,7 +243,7 @@ int Store::OpenPlain(bool create, std::string* detail) {
     return ErrorFromSqlite(rc);
   }
   Configure(db_);
-  fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   ++generation_;
   Remember();
   return kErrNone;
@@ -210,19 +290,36 @@ int Store::LoadEnciphered(std::string* detail) {
   std::vector<uint8_t> file;
   int err = ReadWhole(path_, &file, detail);
   if (err) return err;
-  const size_t overhead = kHeaderSize + crypto_aead_xchacha20poly1305_ietf_ABYTES;
-  if (file.size() < overhead || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) {
+  const bool v1 = file.size() >= sizeof kMagicV1 && std::memcmp(file.data(), kMagicV1, sizeof kMagicV1) == 0;
+  if (!v1 && (file.size() < sizeof kMagic || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0)) {
     *detail = "not an enciphered data file";
     return kErrInvalidFile;
   }
+  const size_t header = v1 ? kHeaderSizeV1 : kHeaderSize;
+  const size_t overhead = header + crypto_aead_xchacha20poly1305_ietf_ABYTES;
+  uint8_t check[kCheckSize];
+  if (file.size() < overhead) {
+    *detail = "damaged: cut short";
+    return kErrInvalidFile;
+  }
+  if (!v1) Hash16(file.data(), kSumAt, nullptr, check);
+  if (!v1 && !Matches(check, file.data() + kSumAt)) {
+    *detail = "damaged header";
+    return kErrInvalidFile;
+  }
   if ((err = DeriveKey(file.data(), detail))) return err;
+  if (!v1) KeyCheck(key_.data(), check);
+  if (!v1 && !Matches(check, file.data() + kCheckAt)) return kErrBadPassword;
   size_t size = file.size() - overhead;
   auto* plain = static_cast<uint8_t*>(sqlite3_malloc64(size ? size : 1));
-  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-          plain, nullptr, nullptr, file.data() + kHeaderSize, file.size() - kHeaderSize,
-          file.data(), kHeaderSize, file.data() + kNonceAt, key_.data()) != 0) {
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain, nullptr, nullptr, file.data() + header,
+                                                 file.size() - header, file.data(), header,
+                                                 file.data() + kNonceAt, key_.data()) != 0) {
     sqlite3_free(plain);
-    return kErrBadPassword;
+    // The key is right (its check matched): the records themselves are damaged.
+    if (v1) return kErrBadPassword;
+    *detail = "damaged records";
+    return kErrInvalidFile;
   }
   sqlite3_open(":memory:", &db_);
   Configure(db_);
@@ -248,6 +345,8 @@ int Store::Persist(std::string* detail) {
     std::memcpy(out.data() + 8, key_params_.data(), key_params_.size());
   }
   randombytes_buf(out.data() + kNonceAt, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+  KeyCheck(key_.data(), out.data() + kCheckAt);
+  Hash16(out.data(), kSumAt, nullptr, out.data() + kSumAt);
   sqlite3_int64 size = 0;
   unsigned char* plain = sqlite3_serialize(db_, "main", &size, 0);
   if (!plain) return kErrDataFile;
@@ -257,13 +356,20 @@ int Store::Persist(std::string* detail) {
                                              out.data() + kNonceAt, key_.data());
   sodium_memzero(plain, size);
   sqlite3_free(plain);
-  int err = ReplaceFile(path_, out, fresh, detail);
+  int err = FileFault(def_->dos_name, FileOp::kSave);
+  if (!err) err = ReplaceFile(path_, out, fresh, detail);
   ++generation_;
   if (err == kErrNone) {
     Remember();
   } else if (!fresh) {
-    std::string ignored;
-    LoadEnciphered(&ignored);  // back to what the disk holds
+    // Back to what the disk holds; when that cannot be read either, the
+    // store closes rather than keep the change that was not saved.
+    std::string why;
+    if (int reload = LoadEnciphered(&why)) {
+      Close();
+      if (!detail->empty()) *detail += "; ";
+      *detail += "reloading: " + std::string(FileErrorText(reload)) + (why.empty() ? "" : " (" + why + ")");
+    }
   }
   return err;
 }

@@ -3,6 +3,7 @@
 #include <sodium.h>
 #include <unistd.h>
 
+#include "rt/keyed_file_fault.h"
 #include "rt/keyed_file_impl.h"
 
 namespace rt {
@@ -73,7 +74,10 @@ bool KeyedFile::Write(bool (KeyedFile::*body)()) {
     return Fail(err, detail);
   }
   std::string detail;
-  if (int err = impl_->store.Persist(&detail)) return Fail(err, detail);
+  if (int err = impl_->store.Persist(&detail)) {
+    if (!impl_->store.db()) Close();  // what the disk holds could not be read back
+    return Fail(err, detail);
+  }
   return Ok();
 }
 
@@ -88,19 +92,28 @@ bool KeyedFile::AddBody() {
   return Run("INSERT INTO " + t + "(POSITION, " + kf::FieldColumns(*def_) + KeyColumns(*def_) +
                  ") VALUES(?1, " + Placeholders(FieldCount(*def_) + def_->keys.size()) + ")",
              written_, true, nullptr) &&
-         (!def_->reclaim || Run("DELETE FROM velm_free WHERE POSITION = ?1", written_, false, nullptr));
+         (!def_->reclaim || Run("DELETE FROM velm_free WHERE POSITION = ?1", written_, false, nullptr)) &&
+         Unfaulted(FileOp::kAdd);
 }
 
 bool KeyedFile::PutBody() {
   return Run("UPDATE " + kf::TableName(*def_) + " SET " + Assignments(*def_, true) + " WHERE POSITION = ?1",
              current_, true, nullptr) &&
-         (sqlite3_changes(impl_->store.db()) == 1 || Fail(kErrNotAvailable));
+         (sqlite3_changes(impl_->store.db()) == 1 || Fail(kErrNotAvailable)) && Unfaulted(FileOp::kPut);
 }
 
 bool KeyedFile::DeleteBody() {
   return Run("DELETE FROM " + kf::TableName(*def_) + " WHERE POSITION = ?1", current_, false, nullptr) &&
          (sqlite3_changes(impl_->store.db()) == 1 || Fail(kErrNotAvailable)) &&
-         (!def_->reclaim || Run("INSERT OR IGNORE INTO velm_free VALUES(?1)", current_, false, nullptr));
+         (!def_->reclaim || Run("INSERT OR IGNORE INTO velm_free VALUES(?1)", current_, false, nullptr)) &&
+         Unfaulted(FileOp::kDelete);
+}
+
+// Last step of a write's transaction: a fault a test installed fails it
+// after its statements ran, so the rollback has something to undo.
+bool KeyedFile::Unfaulted(FileOp op) {
+  int err = FileFault(def_->dos_name, op);
+  return !err || Fail(err);
 }
 
 bool KeyedFile::Add() {
@@ -190,7 +203,11 @@ bool KeyedFile::RekeyAll() {
   std::string update = "UPDATE " + kf::TableName(*def_) + " SET " + Assignments(*def_, false) + " WHERE POSITION = ?1";
   bool ok = rc == SQLITE_OK || Fail(kf::ErrorFromSqlite(rc));
   while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-    kf::LoadFields(*def_, st, 2, buffer_.data());
+    std::string bad;
+    if (!kf::LoadFields(*def_, st, 2, buffer_.data(), &bad)) {
+      ok = Damaged(sqlite3_column_int64(st, 0), bad);
+      break;
+    }
     sqlite3_stmt* up = impl_->store.Prepare(update, &rc);
     ok = up || Fail(kf::ErrorFromSqlite(rc));
     if (!ok) break;

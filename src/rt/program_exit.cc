@@ -1,5 +1,7 @@
 #include "rt/program_exit.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@ struct ExitState {
   int next_id = 1;
   std::function<void(int)> handler;
   std::function<void()> exit_procedure;
+  std::vector<std::string> said;
 };
 
 ExitState& E() {
@@ -36,8 +39,12 @@ void RunCleanupHooks() {
   for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) it->second();
 }
 
+void SayOnExit(std::string message) { E().said.push_back(std::move(message)); }
+
 void ExitProgram(int code) {
   RunCleanupHooks();
+  for (const std::string& m : std::exchange(E().said, {}))
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, m.c_str());
   if (E().handler) E().handler(code);
   std::exit(code);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace rt {
 
@@ -18,7 +19,13 @@ void RemoveCleanupHook(int id);
 // Runs and forgets every hook (also what ExitProgram does first).
 void RunCleanupHooks();
 
-// Runs the cleanup hooks and ends the process with `code`.
+// A reason the program ends for (a refused start): printed on standard
+// error, after the program's name, once the cleanup hooks have put the
+// terminal back.
+void SayOnExit(std::string message);
+
+// Runs the cleanup hooks, prints what SayOnExit was given and ends the
+// process with `code`.
 [[noreturn]] void ExitProgram(int code);
 // Tests replace the process exit; the replacement must not return (it
 // throws). Empty puts the real exit back.

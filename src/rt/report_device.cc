@@ -1,6 +1,7 @@
 #include "rt/report_device.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -189,7 +190,7 @@ PrintJobSender ShellPrintJob(std::string command_line) {
 
 bool ShowInViewer(const std::string& viewer_command, const std::string& path, std::string* err) {
   std::string text;
-  if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+  if (int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
     char buf[65536];
     for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
     ::close(fd);
@@ -226,12 +227,26 @@ bool ReportOutput::Open(const DeviceName& name, std::string* err) {
   if (open_) Close(nullptr);
   open_kind_ = name.kind;
   if (name.kind != DeviceKind::kPrinter) {
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (name.append ? O_APPEND : O_TRUNC);
+    // Never through a link (it would truncate the file it points to), and
+    // only a regular file: a FIFO or device is refused, not waited on.
+    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (name.append ? O_APPEND : O_TRUNC);
     fd_ = ::open(PathOf(name.kind).c_str(), flags, 0644);
+    if (fd_ < 0 && errno == ELOOP) {
+      if (err) *err = "Cannot open report device " + std::string(DeviceFileName(name.kind)) + ": it is a symbolic link";
+      return false;
+    }
     if (fd_ < 0) {
       if (err) *err = ErrnoText("Cannot open report device", DeviceFileName(name.kind));
       return false;
     }
+    struct stat st;
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd_);
+      fd_ = -1;
+      if (err) *err = "Cannot open report device " + std::string(DeviceFileName(name.kind)) + ": not a regular file";
+      return false;
+    }
+    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   }
   open_ = true;
   return true;

@@ -159,9 +159,11 @@ class ReportFrame {
 
   bool over() const { return abandoned_ || failed_; }
   const std::string& error() const { return error_; }
+  // Ends the report as failed with `err` (also a data file that could not
+  // be read): nothing more is printed, no closing, no viewer.
+  void Fail(const std::string& err);
 
  private:
-  void Fail(const std::string& err);
   void TakePlusOff();
 
   ReportSettings settings_;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -30,7 +31,7 @@ std::string Failure(const std::string& what, const std::string& path, int error)
 // (which would drop the call the modem has just dialled).
 void MakeRaw(int fd) {
   termios t;
-  if (tcgetattr(fd, &t) != 0) return;  // not a terminal device: write as a file
+  if (tcgetattr(fd, &t) != 0) return;  // a device without line settings
   cfmakeraw(&t);
   t.c_cflag |= CLOCAL | CREAD;
   t.c_cflag &= ~(CRTSCTS | HUPCL);
@@ -51,6 +52,13 @@ bool SerialPort::Open(const std::string& path, std::string* err) {
   int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     *err = Failure("Cannot open", path, errno);
+    return false;
+  }
+  // Only a device: a data file named as the port would be written over.
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
+    ::close(fd);
+    *err = path + " is not a character device";
     return false;
   }
   MakeRaw(fd);

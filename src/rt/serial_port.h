@@ -22,7 +22,8 @@ class SerialPort {
   SerialPort(const SerialPort&) = delete;
   SerialPort& operator=(const SerialPort&) = delete;
 
-  // Opens `path`; false with a message naming it when it cannot.
+  // Opens `path`; false with a message naming it when it cannot or when it
+  // is no character device (nothing is then written).
   bool Open(const std::string& path, std::string* err);
   // Writes every byte and waits for them to leave, giving up after
   // `timeout_ms`; false with a message when they did not all go.

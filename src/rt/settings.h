@@ -10,8 +10,10 @@ namespace rt {
 
 // The value of setting `name`: for VELM_* names the environment when it sets
 // it, else the settings file, else `fallback`. The file is read once, on the
-// first call; a file that cannot be read or checked gives the fallbacks and
-// its message in SettingsError().
+// first call. A file that cannot be read or checked gives the fallbacks and
+// its faults in SettingsError(), one line each naming the file (and the
+// line and reason): a missing file, one that is no regular file, that group
+// or others may read or write, that is too large, and each bad line.
 std::string Setting(std::string_view name, std::string_view fallback);
 const std::string& SettingsError();
 
@@ -21,8 +23,9 @@ bool SettingHashMatches(std::string_view name, std::string_view typed);
 // Where the settings file lives.
 std::string SettingsPath();
 
-// Parses settings text. False with `*err` naming the line (never its value)
-// when a line is malformed, unknown or holds a bad value.
+// Parses settings text (a leading byte-order mark skipped). False with one
+// line of `*err` per fault, naming its line and reason (never its value):
+// malformed, unknown, a bad value, or a name given twice.
 bool ParseSettings(std::string_view text, std::string* err);
 
 // Forgets what was read, so the next Setting() reads the file again.

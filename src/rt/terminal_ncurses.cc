@@ -82,6 +82,14 @@ void OnFatalSignal(int sig) {
   RestoreNow();
   _exit(128 + sig);
 }
+
+// A crash or abort (an uncaught exception too) hands the terminal back,
+// then ends as the signal would have, core dump included.
+void OnCrash(int sig) {
+  RestoreNow();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
 void OnResize(int) { resized = 1; }
 
 void InstallHandlers() {
@@ -95,6 +103,8 @@ void InstallHandlers() {
   sa.sa_handler = OnFatalSignal;
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGHUP, &sa, nullptr);
+  sa.sa_handler = OnCrash;
+  for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGQUIT}) sigaction(sig, &sa, nullptr);
   std::atexit(RestoreNow);
 }
 

@@ -128,22 +128,6 @@ TEST(KeyedFileOpen, ForeignOrDamagedFileIsRefusedAndLeftAlone) {
   EXPECT_EQ(ReadFile(dir.File("TEST.DAT")), before);
 }
 
-class CipherTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    rt::SetPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-    UseSettings(dir_, "OWNER_PASSWORD=krovex\n");
-    file_.SetFolder(dir_.path());
-  }
-  void TearDown() override {
-    unsetenv("VELM_CONFIG");
-    rt::ReloadSettings();
-  }
-  TempDir dir_;
-  rt::FileDef def_ = MakeDef("OWNER_PASSWORD");
-  rt::KeyedFile file_{&def_};
-};
-
 TEST_F(CipherTest, WrongPasswordIsRefusedAndNothingLeaksInTheClear) {
   ASSERT_TRUE(file_.Create()) << file_.error_text();
   file_.Clear();

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <filesystem>
 #include <string>
 
 #include "fixtures/report/compare.h"
 #include "rt/process.h"
+#include "support/keyed_file_test_util.h"
 
 namespace rt {
 namespace {
@@ -38,6 +43,40 @@ TEST(DeviceName, OnlyTheThreeNamesAreDevices) {
     EXPECT_EQ(d.kind, c.kind) << '"' << c.name << '"';
     EXPECT_EQ(d.append, c.append) << '"' << c.name << '"';
     EXPECT_EQ(d.known, c.known) << '"' << c.name << '"';
+  }
+}
+
+// What went wrong before: TEMP.TXT or VIEW as a symbolic link made a report
+// truncate the file it pointed to, and a FIFO there hung the report.
+TEST(ReportOutput, ReportFilesAreNeverLinksOrSpecialFiles) {
+  kftest::TempDir dir;
+  const std::string target = dir.File("NOTES.DAT");
+  const struct {
+    DeviceKind kind;
+    bool append;
+    std::function<void(const std::string&)> make;
+    const char* error;
+  } cases[] = {
+      {DeviceKind::kTempFile, false, [&](const std::string& p) { std::filesystem::create_symlink(target, p); },
+       "Cannot open report device TEMP.TXT: it is a symbolic link"},
+      {DeviceKind::kView, true, [&](const std::string& p) { std::filesystem::create_symlink(target, p); },
+       "Cannot open report device VIEW: it is a symbolic link"},
+      {DeviceKind::kTempFile, false, [](const std::string& p) { mkfifo(p.c_str(), 0600); },
+       "Cannot open report device TEMP.TXT: No such device or address"},
+      {DeviceKind::kView, false, [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); },
+       "Cannot open report device VIEW: it is a symbolic link"},
+  };
+  ReportOutput out(dir.path(), [](std::string_view, std::string*) { return true; });
+  for (const auto& c : cases) {
+    const std::string path = out.PathOf(c.kind);
+    SCOPED_TRACE(c.error);
+    std::ofstream(target) << "precious";
+    std::filesystem::remove(path);
+    c.make(path);
+    std::string err;
+    EXPECT_FALSE(out.Open({c.kind, c.append}, &err));
+    EXPECT_EQ(err, c.error);
+    EXPECT_EQ(kftest::ReadFile(target), "precious");
   }
 }
 

@@ -1,9 +1,12 @@
 #include "rt/serial_port.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/pty.h"
@@ -52,6 +55,25 @@ TEST(SerialPort, MissingOrUnwritablePortsGiveClearErrors) {
   EXPECT_NE(err.find("Cannot open /"), std::string::npos);
   EXPECT_FALSE(port.Write("ATH\r\n", &err));
   EXPECT_EQ(err, "The port is not open");
+}
+
+// What went wrong before: a data file named as the port had the dial text
+// written over its start, and the file no longer opened.
+TEST(SerialPort, AFileIsNoPortAndIsLeftByteIdentical) {
+  char name[] = "/tmp/velm-port-XXXXXX";
+  int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  const std::string contents = "SQLite format 3";
+  ASSERT_EQ(write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
+  close(fd);
+  setenv("VELM_COM3", name, 1);
+  std::string err;
+  EXPECT_FALSE(WriteComPort(3, "ATDT5551234\r", &err));
+  EXPECT_EQ(err, std::string(name) + " is not a character device");
+  unsetenv("VELM_COM3");
+  std::ifstream in(name, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), contents);
+  unlink(name);
 }
 
 TEST(SerialPort, ComPortPathsFromSettings) {

@@ -2,6 +2,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,33 @@ TEST_F(NcursesOnPty, StartSwitchesKeyReportsOnAndStopOff) {
   std::string err;
   ASSERT_TRUE(terminal_->Start(&err)) << err;
   EXPECT_NE(Sent().find("\x1b[>1u"), std::string::npos);
+}
+
+// What went wrong before: an abort (memory run out reading a huge file)
+// left the terminal raw, with the key reports on.
+TEST(NcursesCrash, AnAbortHandsTheTerminalBack) {
+  setenv("TERM", "xterm-256color", 1);
+  velm_test::Pty pty;
+  ASSERT_TRUE(pty.ok());
+  pid_t child = fork();
+  if (child == 0) {
+    int slave = open(pty.slave_path().c_str(), O_RDWR | O_NOCTTY);
+    std::unique_ptr<Terminal> terminal = NewNcursesTerminal(slave, slave);
+    std::string err;
+    if (!terminal->Start(&err)) _exit(2);
+    abort();
+  }
+  std::string sent = pty.Read(300);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
+  EXPECT_NE(sent.find("\x1b[<u"), std::string::npos) << "key reports off";
+  int slave = open(pty.slave_path().c_str(), O_RDWR | O_NOCTTY);
+  termios t{};
+  ASSERT_EQ(tcgetattr(slave, &t), 0);
+  EXPECT_TRUE(t.c_lflag & ICANON);
+  EXPECT_TRUE(t.c_lflag & ECHO);
+  close(slave);
 }
 
 TEST_F(NcursesOnPty, SendsOnlyWhatChangedAndNothingForTheSameScreen) {

@@ -58,6 +58,7 @@ inline void UseSettings(const TempDir& dir, const std::string& text) {
   std::string path = dir.File("velm.conf");
   std::filesystem::remove(path);
   std::ofstream(path) << text;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   setenv("VELM_CONFIG", path.c_str(), 1);
   rt::ReloadSettings();
 }
@@ -82,6 +83,24 @@ class FileTest : public ::testing::Test {
 
   TempDir dir_;
   rt::FileDef def_ = MakeDef();
+  rt::KeyedFile file_{&def_};
+};
+
+// An enciphered file in a fresh folder, not yet created; the owner password
+// comes from a settings file there.
+class CipherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::SetPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+    UseSettings(dir_, "OWNER_PASSWORD=krovex\n");
+    file_.SetFolder(dir_.path());
+  }
+  void TearDown() override {
+    unsetenv("VELM_CONFIG");
+    rt::ReloadSettings();
+  }
+  TempDir dir_;
+  rt::FileDef def_ = MakeDef("OWNER_PASSWORD");
   rt::KeyedFile file_{&def_};
 };
 

@@ -118,4 +118,20 @@ TEST(VelmSetup, AFailedControlFileLeavesNothingBehind) {
   EXPECT_EQ(ctl.Records(), 3) << ctl.error_text();
 }
 
+// What went wrong before: under a permissive umask the data folder and the
+// batch file the programs run could be written by anyone.
+TEST(VelmSetup, MakesNothingOthersMayWrite) {
+  kftest::TempDir home;
+  const std::string folder = home.File("data/sub");
+  const std::string cmd = "umask 000; VELM_CONFIG='" + home.File("conf/velm.conf") + "' '" VELM_BUILD_DIR
+                          "/velm-setup' '" + folder + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  for (const std::string& path : {home.File("data"), folder, folder + "/VELM_RPT.BAT", folder + "/VELM_CTL.DAT",
+                                  home.File("conf"), home.File("conf/velm.conf")}) {
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
+    EXPECT_EQ(st.st_mode & 022, 0u) << path;
+  }
+}
+
 }  // namespace

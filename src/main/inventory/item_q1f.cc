@@ -56,6 +56,8 @@ class QueryReport : public rt::ReportInstance {
         return true;
       }
     }
+    // A damaged file ends the report as failed: no totals from part of it.
+    if (data::VELMS.read_failed()) frame.Fail(data::VELMS.ReadErrorMessage());
     return false;
   }
   void Record(rt::ReportFrame& frame) override { frame.Detail(QueryDetail(item_)); }

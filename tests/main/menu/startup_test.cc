@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "pattern/g_runproc.h"
 #include "support/main_fixture.h"
 #include "rt/display.h"
+#include "rt/settings.h"
 
 namespace velm_test {
 namespace {
@@ -56,6 +59,49 @@ TEST_F(StartupTest, EveryStopBoxComesBackUntilEsc) {
     for (const rt::ScreenBuffer& s : recorder.waits)
       EXPECT_TRUE(Holds(s, c.message)) << c.name << "\n" << s.Text(rt::kFullScreen);
     std::filesystem::remove("VELM_CTL.DAT");
+  }
+}
+
+// What went wrong before: a bad settings line threw the whole file away
+// and the start said only "OWNER PASSWORD NOT SET"; a missing control file
+// did not say how to make one; nothing of it stayed once the screen went.
+TEST_F(StartupTest, RefusedStartsSayWhyOnTheScreenAndOnStandardError) {
+  const std::string conf = folder_ + "/velm.conf";
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    std::string message;
+    const char* shown;  // a part of it the box shows on one line
+  } cases[] = {
+      {"bad settings line",
+       [&] {
+         std::filesystem::remove(conf);
+         std::string err;
+         rt::WriteSettingsFile(conf, "OWNER_PASSWORD=krovex\nDEFAULT_CITY=A city name far too long\n", &err);
+       },
+       conf + ": settings line 2: bad value for DEFAULT_CITY: is longer than 20 characters", "settings line 2: bad value"},
+      {"settings others may read", [&] { std::filesystem::permissions(conf, std::filesystem::perms::others_read,
+                                                                      std::filesystem::perm_options::add); },
+       "run: chmod 600 " + conf, "run: chmod 600"},
+      {"missing control file", [] {}, "Cannot Create VELM_CTL.DAT - Error: NO CREATE ATTRIBUTE - run velm-setup to make it",
+       "run velm-setup to make it"},
+  };
+  for (const Case& c : cases) {
+    c.damage();
+    rt::ReloadSettings();
+    recorder.waits.clear();
+    Type("{Esc}");
+    testing::internal::CaptureStderr();
+    const int code = ExitCode([] { velm::G_OPENFILES(); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, rt::kExitStopBox) << c.name;
+    ASSERT_EQ(recorder.waits.size(), 1u) << c.name;
+    EXPECT_TRUE(Holds(recorder.waits[0], c.shown)) << c.name << "\n"
+                                                                             << recorder.waits[0].Text(rt::kFullScreen);
+    EXPECT_NE(said.find(c.message), std::string::npos) << c.name << ": " << said;
+    std::filesystem::remove(conf);
+    std::string err;
+    rt::WriteSettingsFile(conf, "OWNER_PASSWORD=krovex\n", &err);
   }
 }
 
