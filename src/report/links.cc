@@ -3,9 +3,9 @@
 #include "memo/memo_editor.h"
 #include "pattern/report_run.h"
 #include "report/device.h"
-#include "report/doscmd.h"
 #include "report/help.h"
 #include "report/rpt_ttl.h"
+#include "shared/doscmd.h"
 
 namespace velm::rpt {
 
@@ -20,7 +20,7 @@ void LinkProcedures() {
   l.DEVICE = DEVICE;
   l.VIEWER = VIEWER;
   l.RPT_TTL = RPT_TTL;
-  l.DOSCMD = DOSCMD;
+  l.DOSCMD = [] { DOSCMD(kReportDoscmd); };
   l.HLP_RPTMU = HLP_RPTMU;
   l.HLP_TTLRPT = HLP_TTLRPT;
   l.HLP_TAGRPT = HLP_TAGRPT;

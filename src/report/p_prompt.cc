@@ -3,7 +3,7 @@
 #include "pattern/globals.h"
 #include "rt/beep.h"
 #include "rt/display.h"
-#include "shared/sounds.h"
+#include "shared/click.h"
 
 namespace velm::rpt {
 namespace {

@@ -14,6 +14,7 @@
 #include "rt/keyboard.h"
 #include "rt/process.h"
 #include "shared/bbeep.h"
+#include "rt/picture.h"
 
 namespace velm {
 namespace {
@@ -75,7 +76,7 @@ std::deque<std::string> OutputLines(std::string_view cp437, int rows) {
 // Runs the command and shows what it wrote above the press-any-key line
 // until a key is pressed.
 void Run(const DoscmdLayout& layout) {
-  std::string command = PASS_TEXT.substr(0, PASS_TEXT.find_last_not_of(' ') + 1);
+  const std::string command(rt::Clipped(PASS_TEXT));
   rt::ProcessResult result;
   std::string err;
   std::string output = rt::Runner().Run(rt::CommandLine(rt::Cp437ToUtf8(command),

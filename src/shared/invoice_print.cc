@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kAddressWidth = 40;
 
-std::string_view Clipped(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // One item of a section: its text at a column of one of the section's lines.
 struct Placed {
   int line, col;
@@ -44,7 +39,7 @@ std::string Amount(const rt::FieldDef& f) {
 
 bool FindCustomerContact(std::string_view name) {
   rt::KeyedFile& c = data::CONTACT;
-  const std::string wanted(Clipped(name));
+  const std::string wanted(rt::Clipped(name));
   if (wanted.empty()) return false;
   c.Clear();
   c.SetString(data::con::BUSINESS, wanted);
@@ -61,7 +56,7 @@ AddressLines ContactAddress(const rt::KeyedFile& contact) {
   using namespace data::con;
   const std::string business = contact.GetString(BUSINESS);
   const std::string name = contact.GetString(CONTACT);
-  std::string city(Clipped(contact.GetString(CITY)));
+  std::string city(rt::Clipped(contact.GetString(CITY)));
   city += ", " + contact.GetString(STATE);
   city += "  " + contact.GetString(ZIP);
   AddressLines lines;
@@ -82,7 +77,7 @@ AddressLines CustomerAddress(std::string_view name) {
   if (FindCustomerContact(name)) return ContactAddress(data::CONTACT);
   AddressLines lines;
   for (std::string& l : lines) l = std::string(kAddressWidth, ' ');
-  lines[1] = rt::Fit(Clipped(name), kAddressWidth);
+  lines[1] = rt::Fit(rt::Clipped(name), kAddressWidth);
   return lines;
 }
 

@@ -94,7 +94,7 @@ class NotesReport : public rt::ReportInstance {
 }  // namespace
 
 bool NoteMatches(std::string_view header, std::string_view title) {
-  while (!title.empty() && title.back() == ' ') title.remove_suffix(1);
+  title = rt::Clipped(title);
   if (title.empty()) return false;
   return header.find(title) != std::string_view::npos ||
          header.find(rt::Capitals(title)) != std::string_view::npos;

@@ -13,6 +13,7 @@
 #include "rt/field_choice.h"
 #include "rt/field_entry.h"
 #include "rt/settings.h"
+#include "rt/picture.h"
 
 namespace velm {
 namespace {
@@ -41,8 +42,7 @@ bool WordAccepted() {
   ACTION = kNotCompleted;
   AUTHPASS();
   const bool completed = ACTION == kNoAction;
-  std::string_view word(AUTH_ENTRY);
-  word = word.substr(0, word.find_last_not_of(' ') + 1);
+  const std::string_view word = rt::Clipped(AUTH_ENTRY);
   const bool match = completed && !word.empty() && rt::SettingHashMatches(kAccessHashSetting, word);
   Wipe(&AUTH_ENTRY);
   return match;

@@ -32,15 +32,10 @@ struct ListKind {
 const ListKind kOfItem{&data::inv::ITEM, &data::inv::SOLD_TO, 10, 22, false, 450, "for Item", 14};
 const ListKind kOfCustomer{&data::inv::SOLD_TO, &data::inv::ITEM, 11, 20, true, 150, "for :", 10};
 
-std::string Clipped(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 // The searched field holds PASS_TEXT (trailing blanks dropped) anywhere,
 // capitals and small letters as stored; a blank PASS_TEXT matches nothing.
 bool Matches(const ListKind& kind, const rt::KeyedFile& f) {
-  const std::string wanted = Clipped(PASS_TEXT);
+  const std::string_view wanted = rt::Clipped(PASS_TEXT);
   return !wanted.empty() && f.GetString(*kind.searched).find(wanted) != std::string::npos;
 }
 
