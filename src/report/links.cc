@@ -2,7 +2,9 @@
 
 #include "memo/memo_editor.h"
 #include "pattern/report_run.h"
+#include "report/con_rpt.h"
 #include "report/device.h"
+#include "report/rpt_lbl.h"
 #include "shared/hlp_memo.h"
 
 namespace velm::rpt {
@@ -17,6 +19,9 @@ void LinkProcedures() {
   l = ReportLinks{};
   l.DEVICE = DEVICE;
   l.VIEWER = VIEWER;
+  l.CON_RPT = CON_RPT;
+  l.RPT_LBL1 = RPT_LBL1;
+  l.RPT_LBL_T = RPT_LBL_T;
   l.HLP_MEMO = HLP_MEMO;
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);
