@@ -3,6 +3,7 @@
 #include "memo/memo_editor.h"
 #include "pattern/report_run.h"
 #include "report/con_rpt.h"
+#include "report/con_tag.h"
 #include "report/device.h"
 #include "report/rpt_lbl.h"
 #include "shared/hlp_memo.h"
@@ -22,6 +23,7 @@ void LinkProcedures() {
   l.CON_RPT = CON_RPT;
   l.RPT_LBL1 = RPT_LBL1;
   l.RPT_LBL_T = RPT_LBL_T;
+  l.CON_TAG = CON_TAG;
   l.HLP_MEMO = HLP_MEMO;
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);
