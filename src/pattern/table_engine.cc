@@ -96,6 +96,7 @@ class Table {
   void FillFromEnd();
   void RebuildAtRecord();
   void RebuildPage();
+  void RebuildKeepingRow();
   void PaintPage();
   void PaintRow(int i);
   void KeyFromRow(const PageEntry& e);
@@ -322,10 +323,7 @@ bool Table::Edit(rt::Key key) {
 bool Table::Remove() {
   if (!ReadHighlighted()) return true;
   if (def_.variant == TableVariant::kReturn) return ReturnWith(kDelete);
-  if (!CallForm(kDelete)) return true;
-  const int keep = st_.row_index;
-  RebuildPage();
-  st_.row_index = keep <= count() ? keep : 1;
+  if (CallForm(kDelete)) RebuildKeepingRow();
   return true;
 }
 
@@ -336,6 +334,7 @@ bool Table::CallForm(int action) {
   if (def_.form) def_.form();
   const bool written = ACTION == kNoAction;
   if (def_.after_form) def_.after_form(action, written);
+  if (def_.form_in_place) RebuildKeepingRow();
   return written;
 }
 
@@ -487,6 +486,12 @@ void Table::RebuildPage() {
   file_.SetAt(*def_.key, st_.page.front().position);
   st_.page.clear();
   FillForward();
+}
+
+void Table::RebuildKeepingRow() {
+  const int keep = st_.row_index;
+  RebuildPage();
+  st_.row_index = keep <= count() ? keep : 1;
 }
 
 void Table::PaintPage() {

@@ -85,6 +85,10 @@ struct TableDef {
   std::function<void(int action)> before_form;
   std::function<void(int action, bool written)> after_form;
   std::function<void()> form;       // kForm
+  // kForm: the form changes the row it was called on in place (a tag
+  // table): after it the page is read again from its first row and the
+  // highlight stays on its screen row.
+  bool form_in_place = false;
   std::function<void()> on_return;  // kReturn: copy the result out
 };
 

@@ -2,10 +2,14 @@
 
 #include "memo/memo_editor.h"
 #include "pattern/report_run.h"
+#include "report/con_rpt.h"
+#include "report/con_tag.h"
 #include "report/device.h"
 #include "report/help.h"
 #include "report/rpt_ttl.h"
+#include "report/rpt_lbl.h"
 #include "shared/doscmd.h"
+#include "shared/hlp_memo.h"
 
 namespace velm::rpt {
 
@@ -28,6 +32,10 @@ void LinkProcedures() {
   l.HLP_COR = HLP_COR;
   l.HLP_INVRPT = HLP_INVRPT;
   l.HLP_LBLRPT = HLP_LBLRPT;
+  l.CON_RPT = CON_RPT;
+  l.RPT_LBL1 = RPT_LBL1;
+  l.RPT_LBL_T = RPT_LBL_T;
+  l.CON_TAG = CON_TAG;
   l.HLP_MEMO = HLP_MEMO;
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);

@@ -156,7 +156,9 @@ bool ReportFrame::KeyCheck() {
 }
 
 bool ReportFrame::EscStops() {
-  if (spec_.esc == EscRule::kIgnore || LastKey() != kEsc) return false;
+  const Key last = LastKey();
+  const bool esc = last == kEsc || (spec_.ctrl_esc_too && last == kCtrlEsc);
+  if (spec_.esc == EscRule::kIgnore || !esc) return false;
   if (spec_.esc_beep) spec_.esc_beep();
   if (spec_.esc == EscRule::kAbandon) abandoned_ = true;
   return true;

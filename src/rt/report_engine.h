@@ -131,6 +131,7 @@ enum class ReportEnd { kCompleted, kAbandoned, kFailed };
 struct ReportSpec {
   BodyLayout body;
   EscRule esc = EscRule::kIgnore;
+  bool ctrl_esc_too = false;  // the Esc test also stops on Ctrl+Esc as the last key
   std::function<void()> esc_beep;
 };
 

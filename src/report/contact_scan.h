@@ -1,0 +1,31 @@
+// What the contact listing and the label run share in the report frame:
+// CONTACT read in CON:BY_CONTACT order, a title of one CR, and the record
+// that was current when the report started read back at its end.
+#pragma once
+
+#include <cstdint>
+
+#include "data/layouts.h"
+#include "rt/report_engine.h"
+
+namespace velm::rpt {
+
+class ContactScan : public rt::ReportInstance {
+ public:
+  void Begin() override {
+    saved_position_ = data::CONTACT.Pointer();
+    data::CONTACT.Clear(rt::ClearMode::kLowest);
+  }
+  rt::Section Title() override { return {"\r", 0}; }
+  void Restore() override { data::CONTACT.Get(saved_position_); }
+
+ protected:
+  static void SetToStart() { data::CONTACT.Set(data::con::BY_CONTACT); }
+  // The next contact in key order; false at the end of the file.
+  static bool ReadNext() { return !data::CONTACT.Eof() && data::CONTACT.Next(); }
+
+ private:
+  int64_t saved_position_ = 0;
+};
+
+}  // namespace velm::rpt
