@@ -324,6 +324,7 @@ bool Table::CallForm(int action) {
   if (def_.form) def_.form();
   const bool written = ACTION == kNoAction;
   if (def_.after_form) def_.after_form(action, written);
+  if (def_.rebuild_after_form) RebuildPage();
   return written;
 }
 

@@ -81,6 +81,10 @@ struct TableDef {
   std::function<void(int action)> before_form;
   std::function<void(int action, bool written)> after_form;
   std::function<void()> form;       // kForm
+  // The form changed the highlighted record in place without writing it
+  // through the pattern (a tag toggle): REBUILD_PAGE after it, so the row
+  // shows what is stored while the highlight stays on its screen row.
+  bool rebuild_after_form = false;
   std::function<void()> on_return;  // kReturn: copy the result out
 };
 
