@@ -9,6 +9,9 @@
 #include "report/rpt_ttl.h"
 #include "report/rpt_lbl.h"
 #include "shared/doscmd.h"
+#include "report/item_rpt.h"
+#include "report/item_slct.h"
+#include "report/item_tag.h"
 #include "shared/hlp_memo.h"
 
 namespace velm::rpt {
@@ -36,6 +39,13 @@ void LinkProcedures() {
   l.RPT_LBL1 = RPT_LBL1;
   l.RPT_LBL_T = RPT_LBL_T;
   l.CON_TAG = CON_TAG;
+  l.ITEM_RPT1 = ITEM_RPT1;
+  l.ITEM_RPT1A = ITEM_RPT1A;
+  l.ITEM_RPT2 = ITEM_RPT2;
+  l.ITM_RPT_T = ITM_RPT_T;
+  l.ITEM_SLCT = ITEM_SLCT;
+  l.ITEM_SLCT2 = ITEM_SLCT2;
+  l.ITEM_TAG = ITEM_TAG;
   l.HLP_MEMO = HLP_MEMO;
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);
