@@ -41,7 +41,10 @@ constexpr LetterLayout kToCustomer{.page_length = 53, .page_footer = false, .tit
 rt::KeyedFile& Ctl() { return data::VELM_CTL; }
 rt::KeyedFile& Con() { return data::CONTACT; }
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos; }
+// Nothing but spaces (or NULs, which print as spaces).
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
 
 // The body line count to print: the last line that is not blank. A line
 // holding only a paragraph mark counts as text.

@@ -17,7 +17,8 @@ void Paint() {
   rt::DrawFrame(1, 1, kDrawnRows, 79, rt::Frame::kSingle, kTableAttr);
   rt::DrawFrame(4, 3, 14, 77, rt::Frame::kSingle, kTableAttr);
   rt::Show(16, 16, "\x18\x19", Attr(rt::kYellow, rt::kLightGrey));
-  rt::Show(16, 19, "Select Correspondence to Edit and press Enter", Attr(rt::kBlue, rt::kLightGrey));
+  rt::Show(16, 19, "Select Correspondence to Edit and press Enter",
+           Attr(rt::kBlue, rt::kLightGrey));
 }
 
 TableDef Describe() {
