@@ -1,5 +1,8 @@
 #include "pattern/table_layouts.h"
 
+#include <string>
+
+#include "data/layouts.h"
 #include "rt/display.h"
 #include "rt/picture.h"
 
@@ -9,6 +12,20 @@ namespace {
 constexpr uint8_t kFullScreenAttr = rt::Attr(rt::kWhite, rt::kBlue);
 constexpr uint8_t kBoxAttr = rt::Attr(rt::kBlack, rt::kCyan);
 constexpr uint8_t kLookupBarAttr = rt::Attr(rt::kWhite, rt::kBlack);
+constexpr size_t kLetterPart = 58;  // letter characters on each of the first two lines
+
+// Columns from the bar's left edge (window column 4).
+void LetterRow(rt::KeyedFile& f, PageEntry* e) {
+  using namespace data::ctl;
+  std::string first(kLetterRowWidth, ' '), second(kLetterRowWidth, ' ');
+  const rt::MemoLines memo = f.Memo();
+  const std::string text(reinterpret_cast<const char*>(memo.data), 2 * kLetterPart);
+  first.replace(1, 1, rt::Fit(f.GetString(CORRES_NO), 1));
+  first.replace(4, 8, rt::Fit(f.GetString(CORRES_TITLE), 8));
+  first.replace(14, kLetterPart, text.substr(0, kLetterPart));
+  second.replace(14, kLetterPart, text.substr(kLetterPart));
+  e->lines = {first, second, ""};
+}
 
 }  // namespace
 
@@ -49,6 +66,20 @@ TableDef LookupTable(rt::KeyedFile* file, const rt::KeyDef* key, const LookupLay
   d.bar_attr = kLookupBarAttr;
   d.idle = IdlePolicy::kOff;
   d.variant = TableVariant::kReturn;
+  return d;
+}
+
+TableDef LetterTable(int top) {
+  TableDef d;
+  d.file = &data::VELM_CTL;
+  d.key = &data::ctl::BY_CORRES_NO;
+  d.top = top;
+  d.left = 4;
+  d.page_rows = 3;
+  d.entry_lines = 3;
+  d.row_width = kLetterRowWidth;
+  d.idle = IdlePolicy::kOff;
+  d.row_from_record = LetterRow;
   return d;
 }
 

@@ -1,6 +1,7 @@
-// The two table layouts the programs' tables share: the full screen of a
-// main-menu entry and the lookup box a form field opens. Each gives a
-// TableDef the instance completes (row text, keys, form or return).
+// The table layouts the programs' tables share: the full screen of a
+// main-menu entry, the lookup box a form field opens and the list of the
+// letter records. Each gives a TableDef the instance completes (row text,
+// keys, form or return; the letter list: window, screen and form).
 #pragma once
 
 #include <string_view>
@@ -33,5 +34,14 @@ struct LookupLayout {
   int top = 0, page_rows = 0, row_width = 0;
 };
 TableDef LookupTable(rt::KeyedFile* file, const rt::KeyDef* key, const LookupLayout& layout);
+
+// The letter records, VELM_CTL in CTL:BY_CORRES_NO order, as both
+// programs' letter tables list them: three entries of three lines from
+// window row `top`, column 4, 73 wide: the letter number at column 5, its
+// title at 8, and from column 18 the first 58 characters of the letter on
+// the first line and the next 58 on the second, as stored (lines running
+// on, paragraph marks included). No locator; the idle procedure off.
+inline constexpr int kLetterRowWidth = 73;
+TableDef LetterTable(int top);
 
 }  // namespace velm

@@ -52,11 +52,11 @@ rt::Section Detail(const rt::KeyedFile& f) {
 
 class ContactListing : public ContactScan {
  public:
-  bool First(rt::ReportFrame&) override {
+  bool First(rt::ReportFrame& frame) override {
     SetToStart();
-    return ReadNext();
+    return ReadNext(frame);
   }
-  bool Next(rt::ReportFrame&) override { return ReadNext(); }
+  bool Next(rt::ReportFrame& frame) override { return ReadNext(frame); }
   void Record(rt::ReportFrame& frame) override { frame.Detail(Detail(data::CONTACT)); }
   rt::Section Closing() override {
     return rt::SectionBuilder().Repeat(1, 80, '=').End("\n\r").At(1, "", 8).End("\r\n\r").Build();

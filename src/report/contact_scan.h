@@ -1,6 +1,6 @@
-// What the contact listing and the label run share in the report frame:
-// CONTACT read in CON:BY_CONTACT order, a title of one CR, and the record
-// that was current when the report started read back at its end.
+// What the contact reports (listing, labels, letters) share in the report
+// frame: CONTACT read in key order, a title of one CR, and the record that
+// was current when the report started read back at its end.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,14 @@ class ContactScan : public rt::ReportInstance {
 
  protected:
   static void SetToStart() { data::CONTACT.Set(data::con::BY_CONTACT); }
-  // The next contact in key order; false at the end of the file.
-  static bool ReadNext() { return !data::CONTACT.Eof() && data::CONTACT.Next(); }
+  // The next contact in key order; false at the end of the file, or when
+  // it could not be read: that ends the report as failed, with the reason,
+  // so a damaged file never passes for a short one.
+  static bool ReadNext(rt::ReportFrame& frame) {
+    if (!data::CONTACT.Eof() && data::CONTACT.Next()) return true;
+    if (data::CONTACT.read_failed()) frame.Fail(data::CONTACT.ReadErrorMessage());
+    return false;
+  }
 
  private:
   int64_t saved_position_ = 0;

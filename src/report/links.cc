@@ -4,10 +4,14 @@
 #include "pattern/report_run.h"
 #include "report/con_rpt.h"
 #include "report/con_tag.h"
+#include "report/cor_mu.h"
+#include "report/cor_rpt.h"
+#include "report/cor_tbl.h"
 #include "report/device.h"
 #include "report/help.h"
 #include "report/rpt_ttl.h"
 #include "report/rpt_lbl.h"
+#include "shared/cor_upd.h"
 #include "shared/doscmd.h"
 #include "report/item_rpt.h"
 #include "report/item_slct.h"
@@ -46,6 +50,11 @@ void LinkProcedures() {
   l.ITEM_SLCT = ITEM_SLCT;
   l.ITEM_SLCT2 = ITEM_SLCT2;
   l.ITEM_TAG = ITEM_TAG;
+  l.COR_MU = COR_MU;
+  l.COR_TBL = COR_TBL;
+  l.COR_UPD = [] { COR_UPD(ReportLetterForm()); };
+  l.COR_RPT1S = COR_RPT1S;
+  l.COR_RPT2 = COR_RPT2;
   l.HLP_MEMO = HLP_MEMO;
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);

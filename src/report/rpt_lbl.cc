@@ -102,11 +102,11 @@ class LabelRun : public ContactScan {
   bool BuildRow(rt::ReportFrame& frame) {
     if (data::CONTACT.Eof() || frame.EscStops()) return false;
     for (size_t i = 0; i < std::size(kLabels); ++i) {
-      if (ReadPassing()) {
+      if (ReadPassing(frame)) {
         Fill(kLabels[i], data::CONTACT);
         continue;
       }
-      if (i == 0) return false;
+      if (i == 0 || frame.over()) return false;
       for (size_t j = i; j < std::size(kLabels); ++j) Blank(kLabels[j]);
       break;
     }
@@ -114,8 +114,8 @@ class LabelRun : public ContactScan {
     rt::SystemClock().SleepMs(kRowPauseMs);
     return true;
   }
-  bool ReadPassing() const {
-    while (ReadNext()) {
+  bool ReadPassing(rt::ReportFrame& frame) const {
+    while (ReadNext(frame)) {
       if (Passes(filter_, data::CONTACT.GetString(data::con::TAG))) return true;
     }
     return false;

@@ -113,6 +113,12 @@ bool BodyReport::Print(const Section& section, std::string* err) {
   return true;
 }
 
+bool BodyReport::NewPage(std::string* err) {
+  if (failed_) return false;
+  if (on_page_ == 0) return true;
+  return EndPage(err) && BeginPage(err);
+}
+
 bool BodyReport::Close(std::string* err) {
   bool ok = !failed_;
   if (ok) {
@@ -142,6 +148,13 @@ bool ReportFrame::Print(const Section& section) {
   if (over()) return false;
   std::string err;
   if (!body_.Print(section, &err)) Fail(err);
+  return !over();
+}
+
+bool ReportFrame::NewPage() {
+  if (over()) return false;
+  std::string err;
+  if (!body_.NewPage(&err)) Fail(err);
   return !over();
 }
 

@@ -70,6 +70,9 @@ class BodyReport {
 
   bool Open(const std::string& device, std::string* err);
   bool Print(const Section& section, std::string* err);
+  // Ends the page (filled, with its footer) and starts the next, unless
+  // nothing has been printed on it since its header.
+  bool NewPage(std::string* err);
   // Ends the last page and closes the device; after a write error only
   // closes it.
   bool Close(std::string* err);
@@ -150,6 +153,8 @@ class ReportFrame {
   bool Detail(const Section& section);
   // Prints a section without the key check.
   bool Print(const Section& section);
+  // Puts what follows on a page of its own (BodyReport::NewPage).
+  bool NewPage();
   // Reads every waiting key; Ctrl+Esc abandons the report. False once the
   // report is over.
   bool KeyCheck();
@@ -157,6 +162,10 @@ class ReportFrame {
   // the last key read is Esc and the report's rule stops on it (it has then
   // beeped and ended or abandoned the report).
   bool EscStops();
+
+  // Ends the report as Ctrl+Esc does, without a key: nothing more is
+  // printed, no closing, no viewer.
+  void Abandon() { abandoned_ = true; }
 
   bool over() const { return abandoned_ || failed_; }
   const std::string& error() const { return error_; }

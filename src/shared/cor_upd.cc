@@ -101,7 +101,7 @@ LetterFormProgram MainLetterForm() { return {.help = HLP_MEMO}; }
 
 LetterFormProgram ReportLetterForm() {
   return {.frame = rt::Frame::kSingle, .key_status = false, .closing_attr = kBlinkingBlue,
-          .help = HLP_MEMO};
+          .help = ReportMemoHelp};
 }
 
 void COR_UPD(const LetterFormProgram& program) {

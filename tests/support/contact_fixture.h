@@ -14,6 +14,7 @@ namespace velm_test {
 struct Contact {
   std::string contact, business, tele, fax, street, city, state, zip, tag;
   std::string last = "", first = "";
+  std::string salutation = "", corres_no = "";
 };
 
 class ContactReportTest : public ReportProgramTest {
@@ -41,6 +42,8 @@ class ContactReportTest : public ReportProgramTest {
     f.SetString(STATE, c.state);
     f.SetString(ZIP, c.zip);
     f.SetString(TAG, c.tag);
+    f.SetString(SALUTATION, c.salutation);
+    f.SetString(CORRES_NO, c.corres_no);
     EXPECT_TRUE(f.Add()) << f.error_text();
   }
   static void AddAll(const std::vector<Contact>& contacts) {
