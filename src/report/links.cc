@@ -3,9 +3,12 @@
 #include "memo/memo_editor.h"
 #include "pattern/report_run.h"
 #include "report/con_rpt.h"
+#include "report/con_slct.h"
 #include "report/con_tag.h"
 #include "report/device.h"
 #include "report/help.h"
+#include "report/inv_rpt1.h"
+#include "report/inv_rpt2.h"
 #include "report/rpt_ttl.h"
 #include "report/rpt_lbl.h"
 #include "shared/doscmd.h"
@@ -36,6 +39,9 @@ void LinkProcedures() {
   l.RPT_LBL1 = RPT_LBL1;
   l.RPT_LBL_T = RPT_LBL_T;
   l.CON_TAG = CON_TAG;
+  l.CON_SLCT = CON_SLCT;
+  l.INV_RPT1 = INV_RPT1;
+  l.INV_RPT2 = INV_RPT2;
   l.HLP_MEMO = HLP_MEMO;
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);
