@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/layouts.h"
+#include "fixtures/report/compare.h"
 #include "pattern/globals.h"
 #include "support/contact_fixture.h"
 
@@ -35,6 +36,9 @@ class InvoiceReportTest : public ContactReportTest {
     velm::ACTION = velm::kNoAction;
     std::ofstream("TEMP.TXT") << "OLD REPORT\r\n";
   }
+
+  // TEMP.TXT split into lines, CR shown escaped.
+  static std::vector<std::string> Printed() { return report_fixture::Lines(report_fixture::ReadFile("TEMP.TXT")); }
 
   static void AddInvoice(const Invoice& v) {
     using namespace data::inv;
