@@ -164,6 +164,10 @@ bool Table::Pass() {
   }
   if (st_.row_index < 1 || st_.row_index > count()) st_.row_index = 1;
   ReadHighlighted();
+  if (def_.leave_before_wait && def_.leave_before_wait()) {
+    st_.left_by = rt::kEsc;
+    return false;
+  }
   PassDisplays();
   AlertKeys();
   const rt::Key key = WaitInRows();

@@ -80,6 +80,9 @@ struct TableDef {
   // refuses; none: every record of the key.
   std::function<bool(rt::KeyedFile&)> accept;
   std::function<void()> pass_displays;  // before every wait (totals)
+  // After READ_HIGHLIGHTED on every pass: true leaves the table at once
+  // without a choice, as Esc does (an Esc typed ahead).
+  std::function<bool()> leave_before_wait;
   std::function<void(const PageEntry&)> on_focus_painted;
   // Around the form, with the action asked for and whether it wrote.
   std::function<void(int action)> before_form;

@@ -3,19 +3,22 @@
 #include "memo/memo_editor.h"
 #include "pattern/report_run.h"
 #include "report/con_rpt.h"
+#include "report/con_slct.h"
 #include "report/con_tag.h"
 #include "report/cor_mu.h"
 #include "report/cor_rpt.h"
 #include "report/cor_tbl.h"
 #include "report/device.h"
 #include "report/help.h"
-#include "report/rpt_ttl.h"
-#include "report/rpt_lbl.h"
-#include "shared/cor_upd.h"
-#include "shared/doscmd.h"
+#include "report/inv_rpt1.h"
+#include "report/inv_rpt2.h"
 #include "report/item_rpt.h"
 #include "report/item_slct.h"
 #include "report/item_tag.h"
+#include "report/rpt_lbl.h"
+#include "report/rpt_ttl.h"
+#include "shared/cor_upd.h"
+#include "shared/doscmd.h"
 #include "shared/hlp_memo.h"
 
 namespace velm::rpt {
@@ -55,6 +58,9 @@ void LinkProcedures() {
   l.COR_UPD = [] { COR_UPD(ReportLetterForm()); };
   l.COR_RPT1S = COR_RPT1S;
   l.COR_RPT2 = COR_RPT2;
+  l.CON_SLCT = CON_SLCT;
+  l.INV_RPT1 = INV_RPT1;
+  l.INV_RPT2 = INV_RPT2;
   l.HLP_MEMO = HLP_MEMO;
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);

@@ -455,6 +455,16 @@ std::string_view LeftJustified(std::string_view text) {
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
+int64_t LeadingNumber(std::string_view text) {
+  int64_t n = 0;
+  int digits = 0;
+  for (unsigned char c : LeftJustified(text)) {
+    if (!IsDigit(c) || ++digits > 18) break;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
 namespace {
 std::vector<std::string>& Faults() {
   static std::vector<std::string> faults;

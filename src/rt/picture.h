@@ -108,6 +108,10 @@ std::string_view Clipped(std::string_view text);
 // `text` without its leading blanks (left-justified).
 std::string_view LeftJustified(std::string_view text);
 
+// A text taken as a number: the digits that follow its leading blanks, 0
+// when none do; a run too long for 18 digits stops there.
+int64_t LeadingNumber(std::string_view text);
+
 // Letters a-z as capitals, every other byte as it is: the rule of the
 // capitals attribute and of the case-blind keys.
 std::string Capitals(std::string_view text);
