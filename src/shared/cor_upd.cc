@@ -52,12 +52,12 @@ FieldStep EditLetter() {
 
 std::vector<FormField> Fields(const LetterFormProgram& program) {
   using namespace data::ctl;
-  auto field = [](int row, int col, const rt::FieldDef& f, uint8_t attr) {
-    FormField ff = RecordField(&Ctl(), row, col, f);
-    ff.attr = attr;
+  auto field = [](int row, int col, const rt::FieldDef& f, uint8_t edit_attr = 0) {
+    FormField ff = RecordField(&Ctl(), row, col, f, "", {.edit_attr = edit_attr});
+    ff.attr = kFieldAttr;
     return ff;
   };
-  const uint8_t closing = program.closing_attr ? program.closing_attr : kFieldAttr;
+  const uint8_t closing = program.closing_attr;
   return {{.row = kMemoRow - 1,
            .col = 4,
            .picture = "*",
@@ -65,8 +65,8 @@ std::vector<FormField> Fields(const LetterFormProgram& program) {
            .on_complete = EditLetter},
           field(21, 26, CLOSING, closing),
           field(21, 51, SIGNED, closing),
-          field(23, 9, PS1, kFieldAttr),
-          field(24, 9, PS2, kFieldAttr)};
+          field(23, 9, PS1),
+          field(24, 9, PS2)};
 }
 
 FormDef Describe(const LetterFormProgram& program) {

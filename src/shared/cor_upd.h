@@ -16,12 +16,12 @@ struct LetterFormProgram {
   // KEYSTAT_ named once a second at (25, 30), and KEY_STATUS shown at
   // (25, 31) before every wait.
   bool key_status = true;
-  uint8_t closing_attr = 0;  // closing and signed fields; 0: as the others
+  uint8_t closing_attr = 0;  // closing and signed fields while edited; 0: as shown
   void (*help)() = nullptr;  // F1 outside the editor: the memo help page
 };
 
 // The main program's form; the report program's keeps the idle procedure in
-// force, has a single frame and shows the closing and signed fields in
+// force, has a single frame and edits the closing and signed fields in
 // blinking blue on light grey.
 LetterFormProgram MainLetterForm();
 LetterFormProgram ReportLetterForm();

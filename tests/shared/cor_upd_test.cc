@@ -66,6 +66,30 @@ TEST_F(LetterFormTest, ShowsTheMessageAndTheFirstFourteenLines) {
   EXPECT_FALSE(velm_test::Holds(s, "line 15"));
 }
 
+// What went wrong before: the report program's closing and signed fields
+// blinked all the time; only the field being edited blinks, the others show
+// blue on light grey like every entry field of the form.
+TEST_F(LetterFormTest, ReportProgramBlinksOnlyTheClosingOrSignedFieldBeingEdited) {
+  constexpr uint8_t kShown = rt::Attr(rt::kBlue, rt::kLightGrey);
+  struct Case {
+    const char* keys;  // where the form then waits
+    uint8_t closing, signed_;
+  } cases[] = {
+      {"", kShown, kShown},                           // the memo field
+      {"{Enter}{Esc}", 0xF1, kShown},                 // the closing
+      {"{Enter}{Esc}{Enter}", kShown, 0xF1},          // the name signed
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(data::VELM_CTL.Get(1));
+    ACTION = kChange;
+    ASSERT_FALSE(RunOn(c.keys, [] { COR_UPD(ReportLetterForm()); })) << c.keys;
+    const rt::ScreenBuffer& s = recorder.presented.back();
+    EXPECT_EQ(s.at(21, 26).attr, c.closing) << c.keys;
+    EXPECT_EQ(s.at(21, 51).attr, c.signed_) << c.keys;
+    EXPECT_EQ(s.at(23, 9).attr, kShown) << c.keys;
+  }
+}
+
 TEST_F(LetterFormTest, AnyOtherActionGetsTwoBeepsAndNoForm) {
   for (int16_t action : {kNoAction, kAdd, kDelete}) {
     beeps.clear();

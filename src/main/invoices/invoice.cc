@@ -113,7 +113,7 @@ void PaintScreen() {
     rt::Show(4, col, text, kHeadingAttr);
   rt::PaintArea(5, 4, 21, 77, kRowsAttr);
   rt::Show(23, 54, "Total Open", kTotalAttr);
-  rt::Show(25, 3, "Enter=Edit Ins=Add \x18\x19=Scroll");
+  rt::Show(25, 3, "Enter=Edit  Ins=Add  \x18\x19=Scroll");
   rt::Show(25, 59, "Del=Delete");
   rt::Show(25, 71, "Esc=Exit");
 }

@@ -130,6 +130,27 @@ TEST_F(InvoiceTest, RowShowsItsColumnsAndTheTotalOpen) {
   EXPECT_NE(Shown(23).find("Total Open $   3,702.68"), std::string::npos) << Shown(23);
 }
 
+// The fixed texts of the table screen where they stand; the key legend fills
+// columns 3 to 32.
+TEST_F(InvoiceTest, TableTextsStandInTheirPlaces) {
+  AddInvoice({1, "Bear", "Acme", 1, 2500, 0});
+  EXPECT_FALSE(RunOn("", INVOICE));
+  const struct {
+    int row, col;
+    std::string text;
+  } cases[] = {
+      {1, 1, "-    INVOICES    -"},
+      {3, 5, "Find Invoice :"},
+      {4, 4, " Invoice \xB3 Customer        \xB3  Item          \xB3  Date  \xB3Inv.Total\xB3  Balance"},
+      {23, 54, "Total Open"},
+      {25, 3, "Enter=Edit  Ins=Add  \x18\x19=Scroll"},
+      {25, 59, "Del=Delete"},
+      {25, 71, "Esc=Exit"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Cells(c.row, c.col, static_cast<int>(c.text.size())), c.text) << c.row << "," << c.col;
+}
+
 // A Ctrl+Enter run used to write the status it passed without the paid
 // amount and balance that go with it.
 TEST_F(InvoiceTest, CtrlEnterWritesAPaidInvoiceWithItsAmounts) {
