@@ -13,6 +13,7 @@
 #include "report/item_slct.h"
 #include "report/item_tag.h"
 #include "shared/hlp_memo.h"
+#include "shared/note_rpt.h"
 
 namespace velm::rpt {
 
@@ -47,6 +48,7 @@ void LinkProcedures() {
   l.ITEM_SLCT2 = ITEM_SLCT2;
   l.ITEM_TAG = ITEM_TAG;
   l.HLP_MEMO = HLP_MEMO;
+  l.NOTE_RPT = [] { NOTE_RPT(NotesProgram::kReport); };
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);
 }
