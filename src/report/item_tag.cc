@@ -1,14 +1,8 @@
 #include "report/item_tag.h"
 
-#include <string>
-
 #include "data/layouts.h"
-#include "pattern/globals.h"
-#include "pattern/table_engine.h"
 #include "report/item_rows.h"
-#include "report/links.h"
-#include "rt/beep.h"
-#include "rt/display.h"
+#include "report/tag_table.h"
 #include "rt/picture.h"
 
 namespace velm::rpt {
@@ -22,60 +16,29 @@ void TagRow(rt::KeyedFile& f, PageEntry* e) {
               " " + ItemYear(f.GetNumber(vel::YEAR))};
 }
 
-void PaintTag() {
-  rt::Show(2, 2, "  ITEM TAG               ");
-  rt::Show(2, 27, "Enter", kItemKeyAttr);
-  rt::Show(2, 32, " to Tag/UnTag  ");
-  rt::Show(22, 16, "F7", kItemKeyAttr);
-  rt::Show(22, 19, "to print report");
-}
-
-void ShowLastChange() {
-  rt::Show(5, 4, rt::Fit(PASS_TEXT, 25));
-  rt::Show(5, 31, rt::Fit(YN_TAG.find_first_not_of(' ') == std::string::npos ? "UNTAGGED" : "TAGGED", 8));
-}
-
-// In the form's place: toggles the tag of the record in the buffer and
-// rewrites it with its memo. A rewrite that fails (no current record after
-// Ins, a write error) changes nothing shown but the row the rebuild reads.
-void ToggleTag() {
-  rt::KeyedFile& f = data::VELMS;
-  f.SetString(vel::TAG, f.GetString(vel::TAG) == "X" ? "" : "X");
-  if (!f.Put()) {
-    rt::Beep();
-    return;
-  }
-  PASS_TEXT = f.GetString(vel::ITEM);
-  YN_TAG = f.GetString(vel::TAG);
-}
-
-TableDef DescribeTag() {
-  TableDef d;
-  d.file = &data::VELMS;
-  d.key = &vel::ITEM_KEY;
-  d.window = ItemTableWindow(47);
-  d.paint = PaintTag;
-  d.top = 7;
-  d.left = 4;
-  d.page_rows = 14;
-  d.row_width = 41;
-  d.bar_attr = kItemBarAttr;
-  d.locator = {.width = 30, .row = 4, .col = 4, .field = &vel::ITEM};
-  d.idle = IdlePolicy::kOff;
-  d.keys = {{rt::F(7), Linked(&ReportLinks::ITM_RPT_T)}, {rt::F(1), Linked(&ReportLinks::HLP_TAGRPT)}};
-  d.row_from_record = TagRow;
-  d.pass_displays = ShowLastChange;
-  d.form = ToggleTag;
-  d.form_in_place = true;
-  return d;
+TableDef Describe() {
+  return DescribeTagTable({
+      .file = &data::VELMS,
+      .key = &vel::ITEM_KEY,
+      .tag = &vel::TAG,
+      .name = &vel::ITEM,
+      .title = "  ITEM TAG               ",
+      .window_attr = kItemBoxAttr,
+      .key_attr = kItemKeyAttr,
+      .bar_attr = kItemBarAttr,
+      .row_width = 41,
+      .locator = {.width = 30, .row = 4, .col = 4, .field = &vel::ITEM},
+      .row_from_record = TagRow,
+      .paint_more = {},
+      .prints = &ReportLinks::ITM_RPT_T,
+  });
 }
 
 }  // namespace
 
 void ITEM_TAG() {
-  static const TableDef def = DescribeTag();
+  static const TableDef def = Describe();
   static TableState state;
-  PASS_TEXT.clear();
   RunTable(def, &state);
 }
 

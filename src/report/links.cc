@@ -20,6 +20,7 @@
 #include "shared/cor_upd.h"
 #include "shared/doscmd.h"
 #include "shared/hlp_memo.h"
+#include "shared/note_rpt.h"
 
 namespace velm::rpt {
 
@@ -62,6 +63,7 @@ void LinkProcedures() {
   l.INV_RPT1 = INV_RPT1;
   l.INV_RPT2 = INV_RPT2;
   l.HLP_MEMO = HLP_MEMO;
+  l.NOTE_RPT = [] { NOTE_RPT(NotesProgram::kReport); };
   memo::SetMemoHelp(HLP_MEMO);
   SetReportViewer(VIEWER);
 }

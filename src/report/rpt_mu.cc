@@ -153,7 +153,10 @@ void RPT_MU() {
   RPT_FOOTER = data::VELM_CTL.GetString(data::ctl::RPT_FTR);
   if (WORK_DATE <= 999) WORK_DATE = rt::ProgramNow().date;
   DrawScreen();
+  // The entries belong to the screen: they show, entry 1 highlighted, while
+  // the printer's pause and reminder keep the menu from taking keys.
   std::unique_ptr<rt::MenuField> menu = NewMenuField();
+  menu->Display();
   struct Following {  // SLCTD follows this menu while it is open
     explicit Following(rt::MenuField* m) { report_menu = m; }
     ~Following() { report_menu = nullptr; }

@@ -115,7 +115,13 @@ TEST_F(ReportMenuTest, DeviceLineAndPrinterReminder) {
     ASSERT_TRUE(RunOn("2{Enter}{+10}{Esc}", velm::rpt::VELM_RPT));
     EXPECT_EQ(Cells(screens.back(), 23, 35, 18), c.line);
     bool shown = false;
-    for (const rt::ScreenBuffer& s : recorder.presented) shown |= Holds(s, "THE PRINTER IS ONLINE..");
+    for (const rt::ScreenBuffer& s : recorder.presented) {
+      if (!Holds(s, "THE PRINTER IS ONLINE..")) continue;
+      shown = true;
+      EXPECT_EQ(Cells(s, 19, 4, 36), " 8> Notes Report              (h)   ")
+          << "the entries show beside the reminder";
+      EXPECT_EQ(s.at(5, 4).attr, 0x9F) << "entry 1 highlighted from the start";
+    }
     EXPECT_EQ(shown, c.reminder);
     const std::vector<BeepHeard> reminder = {{0, 100}, {300, 5}, {350, 7}, {0, 100}, {350, 7},
                                              {0, 100}};
@@ -125,6 +131,16 @@ TEST_F(ReportMenuTest, DeviceLineAndPrinterReminder) {
     EXPECT_EQ(velm::ONCE_FLAG, c.reminder ? "R" : " ");
     EXPECT_FALSE(Holds(screens.back(), "THE PRINTER IS")) << "the reminder closed itself";
   }
+}
+
+// What went wrong before: "8> Notes Report" was linked to nothing and came
+// straight back. It prints the report program's notes report.
+TEST_F(ReportMenuTest, NotesReportFromItsEntry) {
+  WriteReportControl();
+  ASSERT_TRUE(RunOn("8{Enter}{+10}{Esc}", velm::rpt::VELM_RPT));
+  const std::string out = Contents("TEMP.TXT");
+  EXPECT_EQ(out.substr(0, 7), "  NOTES");
+  EXPECT_NE(out.find(std::string(37, ' ') + "PAGE   1"), std::string::npos);
 }
 
 // Changing to the printer later brings the reminder then, once.
