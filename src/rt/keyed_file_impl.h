@@ -102,7 +102,13 @@ int BindKeys(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf
 // False with `*bad` naming the field when a stored value is no number or
 // lies outside its field's range (a damaged record); `buf` is then partly
 // loaded.
+// The stored value of number field `f` scaled as the buffer holds it; false
+// when it is no number or lies outside the field's range.
+bool NumberOf(const FieldDef& f, sqlite3_value* value, int64_t* out);
 bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad);
+
+// Makes the aggregate velm_sums known to `db` (see keyed_file_sum.cc).
+void RegisterSums(sqlite3* db, const FileDef& def);
 
 constexpr int kNoScan = -2, kRecordOrder = -1;
 

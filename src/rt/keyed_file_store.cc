@@ -187,7 +187,8 @@ void KeyCheck(const uint8_t* key, uint8_t* out) {
 // Whether the hash at `at` matches the one computed into `computed`.
 bool Matches(const uint8_t* computed, const uint8_t* at) { return sodium_memcmp(computed, at, kCheckSize) == 0; }
 
-void Configure(sqlite3* db) {
+void Configure(sqlite3* db, const FileDef& def) {
+  RegisterSums(db, def);
   sqlite3_busy_timeout(db, 5000);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -214,7 +215,7 @@ int Store::Open(const std::string& path, const FileDef& def, bool create, std::s
   if (!create) return LoadEnciphered(detail);
   key_params_.clear();
   if (sqlite3_open(":memory:", &db_) != SQLITE_OK) return kErrDataFile;
-  Configure(db_);
+  Configure(db_, *def_);
   return kErrNone;
 }
 
@@ -242,7 +243,7 @@ int Store::OpenPlain(bool create, std::string* detail) {
     Close();
     return ErrorFromSqlite(rc);
   }
-  Configure(db_);
+  Configure(db_, *def_);
   fd_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   ++generation_;
   Remember();
@@ -322,7 +323,7 @@ int Store::LoadEnciphered(std::string* detail) {
     return kErrInvalidFile;
   }
   sqlite3_open(":memory:", &db_);
-  Configure(db_);
+  Configure(db_, *def_);
   int rc = sqlite3_deserialize(db_, "main", plain, size, size,
                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
   if (rc != SQLITE_OK) return ErrorFromSqlite(rc);

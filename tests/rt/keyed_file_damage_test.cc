@@ -65,6 +65,13 @@ TEST_F(FileTest, OutOfRangeValuesAreDamagedRecords) {
     EXPECT_FALSE(file_.Next());
     EXPECT_EQ(file_.error_text(), expected) << "not the end of the file";
     EXPECT_EQ(file_.ReadErrorMessage(), "Error: " + expected + " Reading TEST");
+
+    // A sum over other fields still meets the damaged record.
+    const rt::FieldDef* asked[] = {&DATE};
+    int64_t sum = -1;
+    bool overflow = true;
+    EXPECT_FALSE(file_.Sum(asked, &sum, &overflow));
+    EXPECT_EQ(file_.error_text(), expected);
   }
   // The edges of each range still read.
   damage::Exec(path, "UPDATE TEST SET UNITS = -32768, DATE = 2147483647, NUM = 999999999, AMT = -9999999.99 "
