@@ -46,7 +46,8 @@ class Store {
   // process, a reopen or a reload.
   uint64_t Version() const;
   // True while nothing can have changed the contents since Version() gave
-  // `version`: one read of the change counter for a clear file.
+  // `version`. This process's commits are seen at once, another process's
+  // by any check more than a tenth of a millisecond after they commit.
   bool Stands(uint64_t version) const;
 
  private:
@@ -68,6 +69,10 @@ class Store {
   ino_t ino_ = 0;
   int64_t mtime_ns_ = 0;
   int64_t size_ = 0;
+  // The last check that found the file standing (see Stands).
+  mutable uint64_t trusted_version_ = kNoVersion;
+  mutable uint64_t trusted_commits_ = 0;
+  mutable int64_t trusted_at_ = 0;
   // Enciphered files: the key and the header fields it was derived with.
   std::array<uint8_t, 32> key_{};
   std::string key_params_;

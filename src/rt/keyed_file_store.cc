@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 #include <vector>
 
@@ -256,12 +257,38 @@ uint64_t Store::Version() const {
   return generation_ << 32 | (uint32_t{c[0]} << 24 | c[1] << 16 | c[2] << 8 | c[3]);
 }
 
+namespace {
+
+// Commits by this process through any file object: a check of the file a
+// moment ago does not cover them.
+uint64_t g_local_commits = 0;
+
+int64_t MonotonicNs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
+
+}  // namespace
+
 // A clear file's change counter moves with every commit by any process; an
 // enciphered file is replaced whole, so its identity, time and size tell.
+// Reading them costs a system call, so a check that found the file standing
+// holds for kTrustNs unless this process committed since: a scan streaming
+// records pays one check per tenth of a millisecond, not one per record,
+// while no key a person types comes that fast.
 bool Store::Stands(uint64_t version) const {
+  constexpr int64_t kTrustNs = 100000;
+  const int64_t now = MonotonicNs();
+  if (version == trusted_version_ && g_local_commits == trusted_commits_ && now - trusted_at_ < kTrustNs)
+    return true;
   if (enciphered_ && Changed()) return false;
-  uint64_t now = Version();
-  return now != kNoVersion && now == version;
+  const uint64_t current = Version();
+  if (current == kNoVersion || current != version) return false;
+  trusted_version_ = version;
+  trusted_commits_ = g_local_commits;
+  trusted_at_ = now;
+  return true;
 }
 
 int Store::DeriveKey(const uint8_t* header, std::string* detail) {
@@ -333,6 +360,7 @@ int Store::LoadEnciphered(std::string* detail) {
 }
 
 int Store::Persist(std::string* detail) {
+  ++g_local_commits;
   if (!enciphered_) return kErrNone;
   std::vector<uint8_t> out(kHeaderSize);
   bool fresh = key_params_.empty();
