@@ -108,7 +108,13 @@ int BindKeys(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf
 // lies outside its field's range (a damaged record); `buf` is then partly
 // loaded.
 // The stored value of number field `f` scaled as the buffer holds it; false
-// when it is no number or lies outside the field's range.
+// when it is no number or lies outside the field's range. Scaled does the
+// same with the field's range worked out beforehand.
+struct NumberRange {
+  int64_t scale, lo, hi;  // scale 10^places; lo..hi as scaled
+};
+NumberRange RangeOf(const FieldDef& f);
+bool Scaled(sqlite3_value* value, const NumberRange& range, int64_t* out);
 bool NumberOf(const FieldDef& f, sqlite3_value* value, int64_t* out);
 bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad);
 
