@@ -1,146 +1,203 @@
-// One Down, one PgDn and one locate in ITEM_TBL over 1,000,000 items on the
-// headless terminal, each beside a plain-SQLite fill of one page (18 rows)
-// of the same file; the counter "ratio" is table key / plain page fill.
+// The inventory table as a user meets it.
+//
+// BM_OpenInventory/N: entering ITEM_TBL over N items, its totals pass and
+// first page included, up to the wait for the first key; beside plain
+// SQLite's SELECT sum(UNITS), sum(TOT_VALUE) over the same file. The two
+// alternate which runs first. Counter "ratio" = table / sum().
+//
+// BM_TableKeys/<key>: the work of one key in ITEM_TBL through the real
+// ncurses back end on a pseudo-terminal, over the largest item count: the
+// table's thread CPU time per key (waiting for keys costs none, so the
+// locator's half-second pause is left out of the figure), beside the
+// thread CPU time of plain SQLite reading the rows that key shows. Keys are
+// typed one at a time, a few milliseconds apart, so each is handled and
+// drawn before the next comes. Counters: cpu_ms_per_key, ratio, rss_mb.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <thread>
 
+#include "bench_data.h"
 #include "data/layouts.h"
 #include "main/inventory/item_tbl.h"
 #include "main/links.h"
 #include "rt/clock.h"
 #include "rt/display.h"
 #include "rt/idle.h"
+#include "rt/terminal.h"
 #include "rt/terminal_headless.h"
 
 namespace {
 
-constexpr int kItems = 1000000;
-constexpr int kKeysPerRun = 2000;
-using Clock = std::chrono::steady_clock;
+using velm_bench::ThreadCpuSeconds;
+using velm_bench::WallSeconds;
 
-std::string ItemName(int i) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "Item %07d", static_cast<int>((i * 7919LL) % kItems));
-  return buf;
+// A folder with `n` items, made once per count; the file layer's VELMS is
+// pointed at it.
+const std::string& ItemFolder(int n) {
+  static std::map<int, std::string> folders;
+  auto it = folders.find(n);
+  if (it == folders.end()) {
+    std::string dir = velm_bench::TempFolder("tbl-bench");
+    velm_bench::FillFile(data::VELMS, dir, n);
+    it = folders.emplace(n, dir).first;
+  }
+  data::VELMS.SetFolder(it->second);
+  return it->second;
 }
 
-// The file is filled by SQL and its keys built by the file layer.
-struct Items {
-  std::string folder;
+// A plain connection to the same file, with one statement.
+struct Plain {
   sqlite3* db = nullptr;
-  sqlite3_stmt* page = nullptr;
-
-  Items() {
-    std::string t = (std::filesystem::temp_directory_path() / "velm-tbl-bench-XXXXXX").string();
-    folder = mkdtemp(t.data());
-    data::VELMS.SetFolder(folder);
-    if (!data::VELMS.Create()) std::abort();
-    data::VELMS.Close();
+  sqlite3_stmt* st = nullptr;
+  Plain(const std::string& folder, const char* sql) {
     sqlite3_open((folder + "/VELMS.DAT").c_str(), &db);
-    const std::string fill =
-        "INSERT INTO VELMS(POSITION, ITEM, TAG, YEAR, ITEM_NO, DESC, UNITS, SELL_PRICE, TOT_VALUE, "
-        "BOOK_VAL, PURCH_PRICE, PURCH_FROM, DATE_PURCHAS, STAT, SOLD_PRICE, SOLD_TO, DATE_SOLD, "
-        "DATE_UPD, NOTE) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-        std::to_string(kItems) +
-        ") SELECT i, printf('Item %07d', (i * 7919) % " + std::to_string(kItems) +
-        "), '', 1990 + i % 30, 'N' || i, 'A collectible item', 2, '12.50', '25.00', '0', '10.00', "
-        "'Supplier Co', 80000, '', '0', '', 0, 0, '' FROM n";
-    if (sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
-    if (!data::VELMS.Build()) std::abort();
-    sqlite3_prepare_v2(db,
-                       "SELECT * FROM VELMS WHERE key_ITEM_KEY >= ?1 ORDER BY key_ITEM_KEY, POSITION "
-                       "LIMIT 18",
-                       -1, &page, nullptr);
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) std::abort();
   }
-  ~Items() {
-    sqlite3_finalize(page);
+  ~Plain() {
+    sqlite3_finalize(st);
     sqlite3_close(db);
-    data::VELMS.Close();
-    std::filesystem::remove_all(folder);
   }
-
-  // One page from the folded key of `name`, every column read.
-  void PlainPage(int i) {
-    std::string key = ItemName(i);
-    for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-    key.resize(30, ' ');
-    sqlite3_bind_blob(page, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    while (sqlite3_step(page) == SQLITE_ROW)
-      for (int c = 0; c < sqlite3_column_count(page); ++c)
-        benchmark::DoNotOptimize(sqlite3_column_text(page, c));
-    sqlite3_reset(page);
+  // Runs the statement once (`key` bound when it takes one), every column read.
+  void Run(const std::string* key = nullptr) {
+    if (key) sqlite3_bind_blob(st, 1, key->data(), static_cast<int>(key->size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW)
+      for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+    sqlite3_reset(st);
   }
 };
 
-Items& TheItems() {
-  static Items items;
-  return items;
-}
-
-// Each run enters ITEM_TBL (its totals pass is not timed) and times the
-// stretch between two F1 presses, over which `unit` is typed kKeysPerRun
-// times.
-template <typename Unit>
-void TableKeys(benchmark::State& state, Unit unit) {
-  Items& items = TheItems();
+void BM_OpenInventory(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string& dir = ItemFolder(n);
+  Plain sum(dir, "SELECT sum(UNITS), sum(TOT_VALUE) FROM VELMS");
   rt::VirtualClock clock;
   rt::HeadlessTerminal term(&clock);
   rt::SetSystemClock(&clock);
   rt::InstallTerminal(&term);
   rt::SetBlankerMinutes(0);
-  Clock::time_point marks[2];
-  int mark = 0;
-  velm::Links().HLP_TBL = [&] { marks[mark++ % 2] = Clock::now(); };
-  double table_s = 0, plain_s = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    term.Type(rt::F(1));
-    for (int k = 0; k < kKeysPerRun; ++k) unit(term, k);
-    term.Type(rt::F(1));
+  auto open_table = [&] {
     term.Type(rt::kEsc);
+    const double t0 = WallSeconds();
     velm::ITEM_TBL();
-    const double s = std::chrono::duration<double>(marks[1] - marks[0]).count() / kKeysPerRun;
-    state.SetIterationTime(s);
-    table_s += s;
-    const auto t0 = Clock::now();
-    for (int k = 0; k < 100; ++k) items.PlainPage(runs * 100 + k);
-    plain_s += std::chrono::duration<double>(Clock::now() - t0).count() / 100;
-    ++runs;
-  }
-  state.counters["plain_page_us"] = benchmark::Counter(plain_s * 1e6 / runs);
-  state.counters["ratio"] = benchmark::Counter(table_s / plain_s);
-  velm::LinkProcedures();
+    return WallSeconds() - t0;
+  };
+  auto plain_sum = [&] {
+    const double t0 = WallSeconds();
+    sum.Run();
+    return WallSeconds() - t0;
+  };
+  open_table();  // the file opened and its statements prepared once, as the baseline's are
+  plain_sum();
+  const velm_bench::Totals t = velm_bench::Alternate(state, open_table, plain_sum);
+  state.counters["sum_ms"] = t.baseline * 1e3 / static_cast<double>(t.runs);
+  state.counters["ratio"] = t.measured / t.baseline;
   rt::SetIdleOff();
   rt::InstallTerminal(nullptr);
   rt::SetSystemClock(nullptr);
 }
 
-void BM_ItemTableDown(benchmark::State& state) {
-  TableKeys(state, [](rt::HeadlessTerminal& t, int) { t.Type(rt::kDown); });
+// The folded key of the item named `text`, padded as the file stores it.
+std::string FoldedKey(std::string text) {
+  for (char& c : text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  text.resize(30, ' ');
+  return text;
 }
-BENCHMARK(BM_ItemTableDown)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 
-void BM_ItemTablePgDn(benchmark::State& state) {
-  TableKeys(state, [](rt::HeadlessTerminal& t, int) { t.Type(rt::kPgDn); });
+std::string ItemText(int i, int n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "ITEM %07d", static_cast<int>((i * 7919LL) % n));
+  return buf;
 }
-BENCHMARK(BM_ItemTablePgDn)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 
-// "Item 0" and then three digits typed at once, located when the half
-// second has passed; three Backspaces take the digits away again unlocated.
-void BM_ItemTableLocate(benchmark::State& state) {
-  TableKeys(state, [](rt::HeadlessTerminal& t, int k) {
-    if (k == 0) t.Type("Item 0");
-    for (int i = 0; i < 3; ++i) t.Type(rt::kBackspace);
-    t.Type(std::to_string(100 + (k * 37) % 900));
-    t.Type(rt::kLeft, 600);  // a key the table ignores, after the locate
-  });
+struct KeyCase {
+  const char* what;
+  std::function<void(velm_bench::Pty&, int)> type;  // types key k, waits until it is handled
+  const char* plain_sql;                 // the rows that key shows
+  int keys;
+};
+
+constexpr const char* kPage = "SELECT * FROM VELMS WHERE key_ITEM_KEY >= ?1 ORDER BY key_ITEM_KEY, POSITION LIMIT 18";
+
+const KeyCase kKeyCases[] = {
+    {"Down", [](velm_bench::Pty& p, int) { p.Type("\x1b[B", 3); },
+     "SELECT * FROM VELMS WHERE key_ITEM_KEY > ?1 ORDER BY key_ITEM_KEY, POSITION LIMIT 1", 300},
+    {"PgDn", [](velm_bench::Pty& p, int) { p.Type("\x1b[6~", 4); }, kPage, 300},
+    {"CtrlPgDnPgUp",
+     [](velm_bench::Pty& p, int k) { p.Type(k % 2 ? "\x1b[5;5~" : "\x1b[6;5~", 5); },
+     "SELECT * FROM VELMS ORDER BY key_ITEM_KEY DESC, POSITION DESC LIMIT 18", 200},
+    // Three digits after "ITEM 0", located when the half second has passed.
+    {"Locator",
+     [](velm_bench::Pty& p, int k) { p.Type("\x7f\x7f\x7f" + std::to_string(100 + (k * 37) % 900), 650); }, kPage, 8},
+};
+
+void BM_TableKeys(benchmark::State& state) {
+  const KeyCase& c = kKeyCases[state.range(0)];
+  const int n = velm_bench::LargestCount();
+  const std::string& dir = ItemFolder(n);
+  Plain plain(dir, c.plain_sql);
+  velm_bench::Pty pty;
+  setenv("TERM", "xterm-256color", 0);
+  auto terminal = rt::NewNcursesTerminal(pty.slave(), pty.slave());
+  std::string err;
+  if (!terminal->Start(&err)) return state.SkipWithError(err.c_str());
+  rt::InstallTerminal(terminal.get());
+  rt::SetBlankerMinutes(0);
+  double marks[2] = {0, 0};
+  int mark = 0;
+  velm::Links().HLP_TBL = [&] { marks[mark++ % 2] = ThreadCpuSeconds(); };
+  auto table_run = [&] {
+    std::thread typist([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300 + n / 1000));  // the table is up
+      if (std::string(c.what) == "Locator") pty.Type("ITEM 0", 650);
+      pty.Type("\x1bOP", 20);
+      for (int k = 0; k < c.keys; ++k) c.type(pty, k);
+      pty.Type("\x1bOP", 20);
+      pty.Type("\x1b", 200);
+    });
+    velm::ITEM_TBL();
+    typist.join();
+    return (marks[1] - marks[0]) / c.keys;
+  };
+  auto plain_run = [&] {
+    const double t0 = ThreadCpuSeconds();
+    for (int k = 0; k < c.keys; ++k) {
+      const std::string key = FoldedKey(ItemText(k, n));
+      plain.Run(&key);
+    }
+    return (ThreadCpuSeconds() - t0) / c.keys;
+  };
+  const velm_bench::Totals t = velm_bench::Alternate(state, table_run, plain_run);
+  state.counters["cpu_ms_per_key"] = t.measured * 1e3 / static_cast<double>(t.runs);
+  state.counters["plain_ms"] = t.baseline * 1e3 / static_cast<double>(t.runs);
+  state.counters["ratio"] = t.measured / t.baseline;
+  state.counters["rss_mb"] = velm_bench::ResidentMb();
+  velm::LinkProcedures();
+  rt::SetIdleOff();
+  rt::InstallTerminal(nullptr);
+  terminal->Stop();
 }
-BENCHMARK(BM_ItemTableLocate)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+
+const bool kRegistered = [] {
+  for (int n : velm_bench::Counts())
+    benchmark::RegisterBenchmark("BM_OpenInventory", BM_OpenInventory)
+        ->Arg(n)
+        ->UseManualTime()
+        ->Iterations(n >= 1000000 ? 4 : 10)
+        ->Unit(benchmark::kMillisecond);
+  for (size_t k = 0; k < std::size(kKeyCases); ++k)
+    benchmark::RegisterBenchmark((std::string("BM_TableKeys/") + kKeyCases[k].what).c_str(), BM_TableKeys)
+        ->Arg(static_cast<int64_t>(k))
+        ->UseManualTime()
+        ->Iterations(2)
+        ->Unit(benchmark::kMicrosecond);
+  return true;
+}();
 
 }  // namespace

@@ -1,96 +1,104 @@
-// The inventory query report of 100,000 items to TEMP.TXT, beside the
-// sqlite3 tool exporting the same columns of the same file as CSV.
+// BM_QueryReport/N: the inventory query report VELM_Q1R over N items to
+// TEMP.TXT, every item matching, beside the sqlite3 tool run directly (no
+// shell) exporting the same columns in the same order as CSV from the same
+// file. The two alternate which runs first. Counter "ratio" = report /
+// sqlite3 -csv.
 #include <benchmark/benchmark.h>
 #include <sodium.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
+#include "bench_data.h"
 #include "data/layouts.h"
-#include "pattern/report_run.h"
-#include "pattern/globals.h"
 #include "main/inventory/item_q1f.h"
+#include "pattern/globals.h"
+#include "pattern/report_run.h"
+#include "rt/keyboard.h"
 #include "rt/keyed_file.h"
 #include "rt/settings.h"
 
 namespace {
 
-constexpr int kItems = 100000;
+using velm_bench::WallSeconds;
 
-// A data folder with kItems items and the three control records, made once.
-const std::string& Folder() {
-  static const std::string folder = [] {
-    std::string t = (std::filesystem::temp_directory_path() / "velm-rbench-XXXXXX").string();
-    std::string dir = mkdtemp(t.data());
+// A data folder with `n` items and the three control records, made once per
+// count; the files are pointed at it.
+const std::string& ReportFolder(int n) {
+  static std::map<int, std::string> folders;
+  auto it = folders.find(n);
+  if (it == folders.end()) {
+    std::string dir = velm_bench::TempFolder("rbench");
     std::ofstream(dir + "/velm.conf") << "OWNER_PASSWORD=benchpw\n";
     setenv("VELM_CONFIG", (dir + "/velm.conf").c_str(), 1);
     rt::ReloadSettings();
     rt::SetPasswordHashCost(crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
-    data::VELMS.SetFolder(dir);
     data::VELM_CTL.SetFolder(dir);
-    data::VELMS.Create(true);
     data::VELM_CTL.Create(true);
     for (const char* no : {"1", "2", "3"}) {
       data::VELM_CTL.Clear();
       data::VELM_CTL.SetString(data::ctl::CORRES_NO, no);
       data::VELM_CTL.SetString(data::ctl::DEVICE, "TEMP.TXT");
-      data::VELM_CTL.SetNumber(data::ctl::YEAR_FROM, 1);
-      data::VELM_CTL.SetNumber(data::ctl::YEAR_TO, 2099);
+      data::VELM_CTL.SetNumber(data::ctl::YEAR_FROM, 0);
+      data::VELM_CTL.SetNumber(data::ctl::YEAR_TO, 9999);
       data::VELM_CTL.SetNumber(data::ctl::PRICE_TO, 99999999);
       data::VELM_CTL.Add();
     }
-    // The items go in by plain SQL in one transaction; the layer builds
-    // their keys.
-    data::VELMS.Close();
-    sqlite3* db = nullptr;
-    sqlite3_open((dir + "/VELMS.DAT").c_str(), &db);
-    const std::string n = std::to_string(kItems);
-    const std::string fill =
-        "INSERT INTO VELMS(POSITION, ITEM, TAG, YEAR, ITEM_NO, DESC, UNITS, SELL_PRICE, TOT_VALUE, "
-        "BOOK_VAL, PURCH_PRICE, PURCH_FROM, DATE_PURCHAS, STAT, SOLD_PRICE, SOLD_TO, DATE_SOLD, "
-        "DATE_UPD, NOTE) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-        n + " - 1) SELECT i + 1, 'Item ' || (" + n +
-        " - i), '', '' || (1900 + i % 100), '' || i, 'Description of item number ' || i, i % 50, "
-        "printf('%d.%02d', (100 + i) / 100, (100 + i) % 100), '0.00', '0.00', '0.00', '', 0, '', "
-        "'0.00', '', 0, 0, '' FROM n";
-    if (sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
-    sqlite3_close(db);
-    if (!data::VELMS.Build()) std::abort();
-    data::VELM_CTL.Get(1);
-    return dir;
-  }();
-  return folder;
+    velm_bench::FillFile(data::VELMS, dir, n);
+    it = folders.emplace(n, dir).first;
+  }
+  setenv("VELM_CONFIG", (it->second + "/velm.conf").c_str(), 1);
+  rt::ReloadSettings();
+  data::VELMS.SetFolder(it->second);
+  data::VELM_CTL.SetFolder(it->second);
+  return it->second;
 }
 
-void BM_QueryReportToTempTxt(benchmark::State& state) {
-  const std::string& dir = Folder();
+void BM_QueryReport(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string& dir = ReportFolder(n);
   rt::ReportOutput devices(dir, nullptr);
   velm::InstallReportDevices(&devices);
-  for (auto _ : state) {
+  auto report = [&] {
     data::VELM_CTL.Get(1);
+    rt::SetLastKey(0);  // as after the F2 that starts it: no stale Esc from another benchmark
+    const double t0 = WallSeconds();
     velm::VELM_Q1R();
-  }
+    return WallSeconds() - t0;
+  };
+  auto export_csv = [&] {
+    const double t0 = WallSeconds();
+    int rc = velm_bench::RunDirect({"sqlite3", "-csv", "VELMS.DAT",
+                                    "SELECT ITEM, ITEM_NO, TAG, YEAR, UNITS, SELL_PRICE, DESC FROM VELMS "
+                                    "ORDER BY key_ITEM_KEY, POSITION"},
+                                   dir, dir + "/EXPORT.CSV");
+    if (rc != 0) std::abort();
+    return WallSeconds() - t0;
+  };
+  report();  // the files opened once, as the tool's file is in the page cache
+  export_csv();
+  const velm_bench::Totals t = velm_bench::Alternate(state, report, export_csv);
   velm::InstallReportDevices(nullptr);
-  state.SetItemsProcessed(state.iterations() * kItems);
+  std::ifstream out(dir + "/TEMP.TXT", std::ios::binary);
+  int64_t lines = 0;
+  for (std::string line; std::getline(out, line);) ++lines;
+  state.counters["report_lines"] = static_cast<double>(lines);
+  state.counters["csv_ms"] = t.baseline * 1e3 / static_cast<double>(t.runs);
+  state.counters["ratio"] = t.measured / t.baseline;
+  state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_QueryReportToTempTxt)->Unit(benchmark::kMillisecond);
 
-// Baseline: the sqlite3 tool's CSV export of the same columns.
-void BM_Sqlite3CsvExport(benchmark::State& state) {
-  const std::string& dir = Folder();
-  std::string cmd = "cd " + dir +
-                    " && sqlite3 -csv VELMS.DAT 'SELECT ITEM, ITEM_NO, TAG, YEAR, UNITS, SELL_PRICE, DESC"
-                    " FROM VELMS ORDER BY key_ITEM_KEY, POSITION' > EXPORT.CSV";
-  for (auto _ : state) {
-    int rc = std::system(cmd.c_str());
-    benchmark::DoNotOptimize(rc);
-  }
-  state.SetItemsProcessed(state.iterations() * kItems);
-}
-BENCHMARK(BM_Sqlite3CsvExport)->Unit(benchmark::kMillisecond);
+const bool kRegistered = [] {
+  for (int n : velm_bench::Counts())
+    benchmark::RegisterBenchmark("BM_QueryReport", BM_QueryReport)
+        ->Arg(n)
+        ->UseManualTime()
+        ->Iterations(n >= 1000000 ? 4 : 10)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

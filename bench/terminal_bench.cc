@@ -1,68 +1,19 @@
 // What the ncurses back end sends to a terminal (a pseudo-terminal here):
 // nothing for an unchanged screen, and a full repaint's cost against
 // writing the same 2000 cells with plain write() calls.
-#include <fcntl.h>
-#include <poll.h>
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
-#include <benchmark/benchmark.h>
-
+#include "bench_data.h"
 #include "rt/screen.h"
 #include "rt/terminal.h"
 
 namespace {
 
-// A pseudo-terminal whose master side is drained and counted by a thread.
-class CountingPty {
- public:
-  CountingPty() {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    grantpt(master_);
-    unlockpt(master_);
-    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-    winsize ws{};
-    ws.ws_row = 25;
-    ws.ws_col = 80;
-    ioctl(master_, TIOCSWINSZ, &ws);
-    reader_ = std::thread([this] { Drain(); });
-  }
-  ~CountingPty() {
-    stop_ = true;
-    reader_.join();
-    close(slave_);
-    close(master_);
-  }
-  int slave() const { return slave_; }
-  // Bytes received so far, once the terminal has been quiet a moment.
-  int64_t Settled() {
-    for (int64_t before = -1; before != bytes_;) {
-      before = bytes_;
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    return bytes_;
-  }
-
- private:
-  void Drain() {
-    char buf[65536];
-    pollfd p{master_, POLLIN, 0};
-    while (!stop_) {
-      if (poll(&p, 1, 10) <= 0) continue;
-      ssize_t n = read(master_, buf, sizeof buf);
-      if (n > 0) bytes_ += n;
-    }
-  }
-  int master_ = -1, slave_ = -1;
-  std::atomic<int64_t> bytes_{0};
-  std::atomic<bool> stop_{false};
-  std::thread reader_;
-};
+using velm_bench::Pty;
 
 rt::ScreenBuffer BusyScreen(char first) {
   rt::ScreenBuffer s;
@@ -76,7 +27,7 @@ rt::ScreenBuffer BusyScreen(char first) {
   return s;
 }
 
-std::unique_ptr<rt::Terminal> StartOn(CountingPty* pty) {
+std::unique_ptr<rt::Terminal> StartOn(Pty* pty) {
   setenv("TERM", "xterm-256color", 0);
   auto t = rt::NewNcursesTerminal(pty->slave(), pty->slave());
   std::string err;
@@ -85,7 +36,7 @@ std::unique_ptr<rt::Terminal> StartOn(CountingPty* pty) {
 }
 
 void BM_UnchangedScreenSendsNothing(benchmark::State& state) {
-  CountingPty pty;
+  Pty pty;
   auto terminal = StartOn(&pty);
   if (!terminal) return state.SkipWithError("cannot start the terminal");
   rt::ScreenBuffer screen = BusyScreen('A');
@@ -117,7 +68,7 @@ std::string PlainFrame(const rt::ScreenBuffer& s) {
 }
 
 void BM_FullRepaintAgainstPlainWrite(benchmark::State& state) {
-  CountingPty pty;
+  Pty pty;
   auto terminal = StartOn(&pty);
   if (!terminal) return state.SkipWithError("cannot start the terminal");
   rt::ScreenBuffer screens[2] = {BusyScreen('A'), BusyScreen('a')};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,6 +148,13 @@ class KeyedFile {
   // Drops deleted positions (renumbering, unless the file keeps positions).
   bool Pack();
   int64_t Records();
+  // Sums of the number fields `fields` over every record, as GetNumber gives
+  // them, into sums[0..]: one statement that decodes only those fields and
+  // leaves the buffer, the scan and the current record alone. A summed value
+  // outside its field's range is a damaged record (31 naming the first in
+  // record order); a read error fails as a scan does. `*overflow`: a sum
+  // went past 64 bits (the sums then mean nothing).
+  bool Sum(std::span<const FieldDef* const> fields, int64_t* sums, bool* overflow);
   // Opens the file afresh from disk and runs SQLite's integrity check over
   // it (an enciphered file is also authenticated as it opens). 36 naming the
   // first fault when the file is damaged, else any error of Open. Leaves the

@@ -46,7 +46,8 @@ class Store {
   // process, a reopen or a reload.
   uint64_t Version() const;
   // True while nothing can have changed the contents since Version() gave
-  // `version`: one read of the change counter for a clear file.
+  // `version`. This process's commits are seen at once, another process's
+  // by any check more than a tenth of a millisecond after they commit.
   bool Stands(uint64_t version) const;
 
  private:
@@ -68,6 +69,10 @@ class Store {
   ino_t ino_ = 0;
   int64_t mtime_ns_ = 0;
   int64_t size_ = 0;
+  // The last check that found the file standing (see Stands).
+  mutable uint64_t trusted_version_ = kNoVersion;
+  mutable uint64_t trusted_commits_ = 0;
+  mutable int64_t trusted_at_ = 0;
   // Enciphered files: the key and the header fields it was derived with.
   std::array<uint8_t, 32> key_{};
   std::string key_params_;
@@ -102,7 +107,19 @@ int BindKeys(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf
 // False with `*bad` naming the field when a stored value is no number or
 // lies outside its field's range (a damaged record); `buf` is then partly
 // loaded.
+// The stored value of number field `f` scaled as the buffer holds it; false
+// when it is no number or lies outside the field's range. Scaled does the
+// same with the field's range worked out beforehand.
+struct NumberRange {
+  int64_t scale, lo, hi;  // scale 10^places; lo..hi as scaled
+};
+NumberRange RangeOf(const FieldDef& f);
+bool Scaled(sqlite3_value* value, const NumberRange& range, int64_t* out);
+bool NumberOf(const FieldDef& f, sqlite3_value* value, int64_t* out);
 bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad);
+
+// Makes the aggregate velm_sums known to `db` (see keyed_file_sum.cc).
+void RegisterSums(sqlite3* db, const FileDef& def);
 
 constexpr int kNoScan = -2, kRecordOrder = -1;
 

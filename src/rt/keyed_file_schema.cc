@@ -45,28 +45,6 @@ std::string DecimalText(int64_t v, int places) {
   return (v < 0 ? "-" : "") + digits;
 }
 
-// A numeric column as an integer scaled by 10^places; false when it is no
-// number or outside lo..hi (checked before scaling: nothing overflows).
-bool ColumnScaled(sqlite3_stmt* st, int col, int places, int64_t lo, int64_t hi, int64_t* out) {
-  const int64_t scale = PowerOfTen(places);
-  switch (sqlite3_column_type(st, col)) {
-    case SQLITE_NULL: *out = 0; return true;
-    case SQLITE_INTEGER: {
-      int64_t v = sqlite3_column_int64(st, col);
-      if (v > hi / scale || v < lo / scale) return false;
-      *out = v * scale;
-      return true;
-    }
-    case SQLITE_FLOAT: {
-      long double v = static_cast<long double>(sqlite3_column_double(st, col)) * scale;
-      if (!(v <= hi + 0.5L && v >= lo - 0.5L)) return false;  // NaN fails too
-      *out = std::llround(v);
-      return *out <= hi && *out >= lo;
-    }
-    default: return false;
-  }
-}
-
 std::string_view ColumnText(sqlite3_stmt* st, int col) {
   const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
   return t ? std::string_view(t, sqlite3_column_bytes(st, col)) : std::string_view();
@@ -251,33 +229,58 @@ int BindKeys(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf
   return col;
 }
 
+NumberRange RangeOf(const FieldDef& f) {
+  if (f.type == FieldType::kDecimal)
+    return {PowerOfTen(f.places), 1 - PowerOfTen(f.digits), PowerOfTen(f.digits) - 1};
+  return f.size == 2 ? NumberRange{1, INT16_MIN, INT16_MAX} : NumberRange{1, INT32_MIN, INT32_MAX};
+}
+
+// Checked before scaling: nothing overflows.
+bool Scaled(sqlite3_value* value, const NumberRange& r, int64_t* out) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: *out = 0; return true;
+    case SQLITE_INTEGER: {
+      int64_t v = sqlite3_value_int64(value);
+      if (v > r.hi / r.scale || v < r.lo / r.scale) return false;
+      *out = v * r.scale;
+      return true;
+    }
+    case SQLITE_FLOAT: {
+      // A double product within a quarter of a whole number rounds to it
+      // as the exact product does; only the rest needs the wider type.
+      const double d = sqlite3_value_double(value) * static_cast<double>(r.scale);
+      const double whole = std::nearbyint(d);
+      if (std::fabs(d) < 0x1p40 && std::fabs(d - whole) < 0.25) {
+        *out = static_cast<int64_t>(whole);
+      } else {
+        long double v = static_cast<long double>(sqlite3_value_double(value)) * r.scale;
+        if (!(v <= r.hi + 0.5L && v >= r.lo - 0.5L)) return false;  // NaN fails too
+        *out = std::llround(v);
+      }
+      return *out <= r.hi && *out >= r.lo;
+    }
+    default: return false;
+  }
+}
+
+bool NumberOf(const FieldDef& f, sqlite3_value* value, int64_t* out) { return Scaled(value, RangeOf(f), out); }
+
 bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad) {
   int col = first;
   for (const FieldDef* f : def.fields) {
     uint8_t* p = buf + f->offset;
     int64_t v = 0;
-    switch (f->type) {
-      case FieldType::kString: {
-        size_t n = Utf8ToCp437Into(ColumnText(st, col++), p, f->size);
-        std::memset(p + n, ' ', f->size - n);
-        continue;
-      }
-      case FieldType::kShort: case FieldType::kLong:
-        if (f->size == 2 ? ColumnScaled(st, col++, 0, INT16_MIN, INT16_MAX, &v)
-                         : ColumnScaled(st, col++, 0, INT32_MIN, INT32_MAX, &v)) {
-          WriteInt(v, p, f->size);
-          continue;
-        }
-        break;
-      case FieldType::kDecimal:
-        if (ColumnScaled(st, col++, f->places, 1 - PowerOfTen(f->digits), PowerOfTen(f->digits) - 1, &v)) {
-          PackDecimal(v, f->digits, p, f->size);
-          continue;
-        }
-        break;
+    if (f->type == FieldType::kString) {
+      size_t n = Utf8ToCp437Into(ColumnText(st, col++), p, f->size);
+      std::memset(p + n, ' ', f->size - n);
+    } else if (!NumberOf(*f, sqlite3_column_value(st, col++), &v)) {
+      *bad = std::string(ShortName(f->name)) + " out of range";
+      return false;
+    } else if (f->type == FieldType::kDecimal) {
+      PackDecimal(v, f->digits, p, f->size);
+    } else {
+      WriteInt(v, p, f->size);
     }
-    *bad = std::string(ShortName(f->name)) + " out of range";
-    return false;
   }
   if (def.memo) LoadMemo(*def.memo, ColumnText(st, col), buf + def.record_size);
   return true;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 #include <vector>
 
@@ -187,7 +188,8 @@ void KeyCheck(const uint8_t* key, uint8_t* out) {
 // Whether the hash at `at` matches the one computed into `computed`.
 bool Matches(const uint8_t* computed, const uint8_t* at) { return sodium_memcmp(computed, at, kCheckSize) == 0; }
 
-void Configure(sqlite3* db) {
+void Configure(sqlite3* db, const FileDef& def) {
+  RegisterSums(db, def);
   sqlite3_busy_timeout(db, 5000);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -214,7 +216,7 @@ int Store::Open(const std::string& path, const FileDef& def, bool create, std::s
   if (!create) return LoadEnciphered(detail);
   key_params_.clear();
   if (sqlite3_open(":memory:", &db_) != SQLITE_OK) return kErrDataFile;
-  Configure(db_);
+  Configure(db_, *def_);
   return kErrNone;
 }
 
@@ -242,7 +244,7 @@ int Store::OpenPlain(bool create, std::string* detail) {
     Close();
     return ErrorFromSqlite(rc);
   }
-  Configure(db_);
+  Configure(db_, *def_);
   fd_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   ++generation_;
   Remember();
@@ -255,12 +257,38 @@ uint64_t Store::Version() const {
   return generation_ << 32 | (uint32_t{c[0]} << 24 | c[1] << 16 | c[2] << 8 | c[3]);
 }
 
+namespace {
+
+// Commits by this process through any file object: a check of the file a
+// moment ago does not cover them.
+uint64_t g_local_commits = 0;
+
+int64_t MonotonicNs() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
+
+}  // namespace
+
 // A clear file's change counter moves with every commit by any process; an
 // enciphered file is replaced whole, so its identity, time and size tell.
+// Reading them costs a system call, so a check that found the file standing
+// holds for kTrustNs unless this process committed since: a scan streaming
+// records pays one check per tenth of a millisecond, not one per record,
+// while no key a person types comes that fast.
 bool Store::Stands(uint64_t version) const {
+  constexpr int64_t kTrustNs = 100000;
+  const int64_t now = MonotonicNs();
+  if (version == trusted_version_ && g_local_commits == trusted_commits_ && now - trusted_at_ < kTrustNs)
+    return true;
   if (enciphered_ && Changed()) return false;
-  uint64_t now = Version();
-  return now != kNoVersion && now == version;
+  const uint64_t current = Version();
+  if (current == kNoVersion || current != version) return false;
+  trusted_version_ = version;
+  trusted_commits_ = g_local_commits;
+  trusted_at_ = now;
+  return true;
 }
 
 int Store::DeriveKey(const uint8_t* header, std::string* detail) {
@@ -322,7 +350,7 @@ int Store::LoadEnciphered(std::string* detail) {
     return kErrInvalidFile;
   }
   sqlite3_open(":memory:", &db_);
-  Configure(db_);
+  Configure(db_, *def_);
   int rc = sqlite3_deserialize(db_, "main", plain, size, size,
                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
   if (rc != SQLITE_OK) return ErrorFromSqlite(rc);
@@ -332,6 +360,7 @@ int Store::LoadEnciphered(std::string* detail) {
 }
 
 int Store::Persist(std::string* detail) {
+  ++g_local_commits;
   if (!enciphered_) return kErrNone;
   std::vector<uint8_t> out(kHeaderSize);
   bool fresh = key_params_.empty();

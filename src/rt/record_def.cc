@@ -1,5 +1,8 @@
 #include "rt/record_def.h"
 
+#include <algorithm>
+#include <array>
+
 namespace rt {
 
 namespace {
@@ -19,9 +22,13 @@ std::string_view ShortName(std::string_view name) {
 }
 
 int64_t PowerOfTen(int n) {
-  int64_t p = 1;
-  while (n-- > 0) p *= 10;
-  return p;
+  static constexpr auto kPowers = [] {
+    std::array<int64_t, 19> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+  }();
+  return kPowers[static_cast<size_t>(std::clamp(n, 0, 18))];
 }
 
 int64_t UnpackDecimal(const uint8_t* bytes, int size) {

@@ -125,17 +125,25 @@ const char* DeviceFileName(DeviceKind kind) {
   return "";
 }
 
-std::string ReportTextToUtf8(std::string_view cp437) {
-  std::string out;
-  out.reserve(cp437.size() + cp437.size() / 8);
+namespace {
+
+void AppendReportText(std::string_view cp437, std::string* out) {
   for (char ch : cp437) {
     auto b = static_cast<uint8_t>(ch);
     if (b == '\r' || b == '\n' || b == '\f' || (b >= 0x20 && b < 0x7F)) {
-      out += ch;
+      *out += ch;
     } else {
-      AppendUtf8(Cp437ToUnicode(b), &out);
+      AppendUtf8(Cp437ToUnicode(b), out);
     }
   }
+}
+
+}  // namespace
+
+std::string ReportTextToUtf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size() + cp437.size() / 8);
+  AppendReportText(cp437, &out);
   return out;
 }
 
@@ -214,9 +222,7 @@ bool ShowInViewer(const std::string& viewer_command, const std::string& path, st
 ReportOutput::ReportOutput(std::string folder, PrintJobSender printer)
     : folder_(std::move(folder)), printer_(std::move(printer)) {}
 
-ReportOutput::~ReportOutput() {
-  if (fd_ >= 0) ::close(fd_);
-}
+ReportOutput::~ReportOutput() { Close(nullptr); }
 
 std::string ReportOutput::PathOf(DeviceKind kind) const {
   std::string name = DeviceFileName(kind);
@@ -257,33 +263,41 @@ bool ReportOutput::Write(std::string_view cp437, std::string* err) {
     if (err) *err = "No report device is open";
     return false;
   }
-  std::string utf8 = ReportTextToUtf8(cp437);
   if (open_kind_ == DeviceKind::kPrinter) {
-    job_ += utf8;
+    AppendReportText(cp437, &job_);
     return true;
   }
-  std::string_view rest = utf8;
+  AppendReportText(cp437, &pending_);
+  return pending_.size() < kFlushAt || Flush(err);
+}
+
+bool ReportOutput::Flush(std::string* err) {
+  std::string_view rest = pending_;
   while (!rest.empty()) {
     ssize_t n = ::write(fd_, rest.data(), rest.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (err) *err = ErrnoText("Cannot write report device", DeviceFileName(open_kind_));
+      pending_.clear();
       return false;
     }
     rest.remove_prefix(static_cast<size_t>(n));
   }
+  pending_.clear();
   return true;
 }
 
 bool ReportOutput::Close(std::string* err) {
   bool ok = true;
   if (fd_ >= 0) {
-    if (::close(fd_) != 0) {
+    ok = Flush(err);
+    if (::close(fd_) != 0 && ok) {
       ok = false;
       if (err) *err = ErrnoText("Cannot close report device", DeviceFileName(open_kind_));
     }
     fd_ = -1;
   }
+  pending_.clear();
   open_ = false;
   return ok;
 }

@@ -61,11 +61,17 @@ class ReportOutput {
   // is extended (created when missing). False with a message when it
   // cannot be opened; nothing is then open.
   bool Open(const DeviceName& name, std::string* err);
-  // Writes CP437 report text (converted to UTF-8). False with a message on
-  // a write error; the device stays open until Close.
+  // Writes CP437 report text (converted to UTF-8), gathered into writes of
+  // whole pages: the file gets it at Flush, at Close or once a good deal is
+  // waiting. False with a message on a write error; the device stays open
+  // until Close.
   bool Write(std::string_view cp437, std::string* err);
-  // Closes a file device; the printer stays reachable. False with a
-  // message when the file did not close cleanly.
+  // Writes what is waiting (a page has ended). False with a message on a
+  // write error; what was waiting is then dropped.
+  bool Flush(std::string* err);
+  // Writes what is waiting and closes a file device; the printer stays
+  // reachable. False with a message when the file was not written or did
+  // not close cleanly.
   bool Close(std::string* err);
   // Hands the printer job collected so far to the print command; true when
   // there was none.
@@ -80,6 +86,8 @@ class ReportOutput {
   DeviceKind open_kind_ = DeviceKind::kPrinter;
   bool open_ = false;
   int fd_ = -1;
+  std::string pending_;  // text of a file device not yet written
+  static constexpr size_t kFlushAt = 64 * 1024;
   std::string job_;
 };
 

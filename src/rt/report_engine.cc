@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rt/clock.h"
 #include "rt/keyboard.h"
 
 namespace rt {
@@ -99,7 +100,9 @@ bool BodyReport::BeginPage(std::string* err) {
 bool BodyReport::EndPage(std::string* err) {
   int fill = std::max(layout_.page_length - on_page_, 0);
   if (!Emit(Section{"\r" + std::string(static_cast<size_t>(fill), '\n'), fill}, err)) return false;
-  return !layout_.footer || Emit(layout_.footer(), err);
+  if (layout_.footer && !Emit(layout_.footer(), err)) return false;
+  failed_ = !out_->Flush(err);
+  return !failed_;
 }
 
 bool BodyReport::Print(const Section& section, std::string* err) {
@@ -160,7 +163,15 @@ bool ReportFrame::NewPage() {
 
 bool ReportFrame::Detail(const Section& section) { return Print(section) && KeyCheck(); }
 
+// The keyboard is asked at the first check and then once a twentieth of a
+// second has passed: a key is seen as soon as a person notices, and a report
+// streaming records does not ask once per record.
 bool ReportFrame::KeyCheck() {
+  constexpr int64_t kEveryMs = 50;
+  const int64_t now = SystemClock().NowMs();
+  if (keys_checked_ && now - last_key_check_ < kEveryMs) return !over();
+  keys_checked_ = true;
+  last_key_check_ = now;
   Key k;
   while (!over() && KeyWaiting() && ReadKey(&k, 0)) {
     if (k == kCtrlEsc) abandoned_ = true;

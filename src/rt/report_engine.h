@@ -155,8 +155,9 @@ class ReportFrame {
   bool Print(const Section& section);
   // Puts what follows on a page of its own (BodyReport::NewPage).
   bool NewPage();
-  // Reads every waiting key; Ctrl+Esc abandons the report. False once the
-  // report is over.
+  // Reads every waiting key, at the first call and then once 50 ms have
+  // passed on the system clock since the last time it read them;
+  // Ctrl+Esc abandons the report. False once the report is over.
   bool KeyCheck();
   // The read step's Esc test, where the report's layout puts it: true when
   // the last key read is Esc and the report's rule stops on it (it has then
@@ -184,6 +185,8 @@ class ReportFrame {
   bool abandoned_ = false;
   bool finished_ = false;  // Esc ended the report normally
   bool failed_ = false;
+  bool keys_checked_ = false;
+  int64_t last_key_check_ = 0;  // on the program's monotonic clock, ms
   std::string error_;
 };
 

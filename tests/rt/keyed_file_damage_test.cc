@@ -65,6 +65,19 @@ TEST_F(FileTest, OutOfRangeValuesAreDamagedRecords) {
     EXPECT_FALSE(file_.Next());
     EXPECT_EQ(file_.error_text(), expected) << "not the end of the file";
     EXPECT_EQ(file_.ReadErrorMessage(), "Error: " + expected + " Reading TEST");
+
+    // A sum of the damaged field meets it; one of the other fields does not.
+    const rt::FieldDef* damaged = c.field == std::string("UNITS") ? &UNITS
+                                  : c.field == std::string("DATE") ? &DATE
+                                  : c.field == std::string("NUM")  ? &NUM
+                                                                   : &AMT;
+    const rt::FieldDef* others[] = {damaged == &UNITS ? &DATE : &UNITS};
+    const rt::FieldDef* asked[] = {others[0], damaged};
+    int64_t sums[2] = {-1, -1};
+    bool overflow = true;
+    EXPECT_TRUE(file_.Sum(others, sums, &overflow)) << file_.error_text();
+    EXPECT_FALSE(file_.Sum(asked, sums, &overflow));
+    EXPECT_EQ(file_.error_text(), expected);
   }
   // The edges of each range still read.
   damage::Exec(path, "UPDATE TEST SET UNITS = -32768, DATE = 2147483647, NUM = 999999999, AMT = -9999999.99 "

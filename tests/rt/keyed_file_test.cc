@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <span>
 #include <vector>
 
 #include "support/keyed_file_test_util.h"
@@ -309,6 +310,81 @@ TEST_F(FileTest, ColumnsReadPlainlyWithTheSqliteTool) {
   ASSERT_TRUE(file_.Get(1));
   EXPECT_EQ(file_.GetString(NAME), "Caf\x82 \xFF");
   EXPECT_EQ(file_.GetNumber(AMT), 1250);
+}
+
+}  // namespace
+
+namespace {
+
+// What a pass reading every record in record order adds up.
+std::vector<int64_t> ReadSums(rt::KeyedFile& f, std::span<const rt::FieldDef* const> fields) {
+  std::vector<int64_t> sums(fields.size());
+  f.SetRecordOrder();
+  while (f.Next())
+    for (size_t k = 0; k < fields.size(); ++k) sums[k] += f.GetNumber(*fields[k]);
+  EXPECT_EQ(f.error_code(), rt::kErrNotAvailable);
+  return sums;
+}
+
+void SumsAsReadsAddThem(rt::KeyedFile& f) {
+  auto add = [&f](std::string_view name, int64_t num, int64_t amt, int64_t units) {
+    f.Clear();
+    f.SetString(NAME, name);
+    f.SetNumber(NUM, num);
+    f.SetNumber(AMT, amt);
+    f.SetNumber(UNITS, units);
+    ASSERT_TRUE(f.Add()) << f.error_text();
+  };
+  const rt::FieldDef* asked[] = {&AMT, &UNITS, &NUM};
+  int64_t sums[3] = {-1, -1, -1};
+  bool overflow = true;
+  ASSERT_TRUE(f.Sum(asked, sums, &overflow)) << "an empty file: " << f.error_text();
+  EXPECT_EQ(std::vector<int64_t>(sums, sums + 3), (std::vector<int64_t>{0, 0, 0}));
+  EXPECT_FALSE(overflow);
+  add("Apple", 999999999, 999999999, 32767);
+  add("", 7, -1250, -3);  // left out of BY_NAME, counted all the same
+  add("Pear", -999999999, 1, 1);
+  add("Plum", 12, 300, 0);
+  f.Set(BY_NAME);
+  ASSERT_TRUE(f.Next());
+  f.SetNumber(DATE, 42);  // the buffer holds an edit the sum must not touch
+  ASSERT_TRUE(f.Sum(asked, sums, &overflow)) << f.error_text();
+  EXPECT_EQ(f.Pointer(), 1);
+  EXPECT_EQ(f.GetNumber(DATE), 42);
+  ASSERT_TRUE(f.Next()) << "the scan goes on where it was";
+  EXPECT_EQ(f.GetString(NAME), "Pear");
+  EXPECT_FALSE(overflow);
+  EXPECT_EQ(std::vector<int64_t>(sums, sums + 3), ReadSums(f, asked));
+  EXPECT_EQ(sums[0], 999999999 - 1250 + 1 + 300);
+}
+
+TEST_F(FileTest, SumsEveryRecordAsReadsAddThem) { SumsAsReadsAddThem(file_); }
+
+TEST_F(CipherTest, SumsEveryRecordAsReadsAddThem) {
+  ASSERT_TRUE(file_.Create());
+  SumsAsReadsAddThem(file_);
+}
+
+// 64 bits hold nine of the largest whole amounts of 18 digits, not ten.
+TEST_F(FileTest, SumsPastSixtyFourBitsOverflow) {
+  static constexpr rt::FieldDef kBig = rt::DecimalField("B:BIG", 0, 18, 0);
+  rt::FileDef def{.label = "BIG", .prefix = "B", .dos_name = "BIG.DAT", .record_size = 10, .fields = {&kBig}};
+  rt::KeyedFile big(&def);
+  big.SetFolder(dir_.path());
+  ASSERT_TRUE(big.Create());
+  const rt::FieldDef* asked[] = {&kBig};
+  for (int i = 1; i <= 10; ++i) {
+    big.Clear();
+    big.SetNumber(kBig, rt::PowerOfTen(18) - 1);
+    ASSERT_TRUE(big.Add());
+    int64_t sum = 0;
+    bool overflow = false;
+    ASSERT_TRUE(big.Sum(asked, &sum, &overflow));
+    EXPECT_EQ(overflow, i == 10) << i;
+    if (i < 10) {
+      EXPECT_EQ(sum, i * (rt::PowerOfTen(18) - 1));
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtures/report/compare.h"
+#include "rt/clock.h"
 #include "rt/keyboard.h"
 
 namespace rt {
@@ -78,8 +79,10 @@ class ReportEngineTest : public ::testing::Test {
     });
     FlushKeys();
     SetLastKey(0);
+    rt::SetSystemClock(&clock_);
   }
   void TearDown() override {
+    rt::SetSystemClock(nullptr);
     out_.reset();
     FlushKeys();
     std::filesystem::remove_all(folder_);
@@ -117,7 +120,13 @@ class ReportEngineTest : public ::testing::Test {
     return end;
   }
   std::string TempTxt() { return ReadFile(out_->PathOf(DeviceKind::kTempFile)); }
+  // A key pressed once the key check's 50 ms have passed.
+  void Press(Key key) {
+    clock_.Advance(50);
+    PushKey(key);
+  }
 
+  rt::VirtualClock clock_;
   std::string folder_;
   std::unique_ptr<ReportOutput> out_;
   std::vector<std::string> jobs_;
@@ -198,14 +207,33 @@ TEST_F(ReportEngineTest, PlusInFrontOfTheDeviceAppendsAndStays) {
 TEST_F(ReportEngineTest, CtrlEscAbandonsWithFooterAndNoTotals) {
   device_ = "VIEW";
   ListReport report(Names(7));
-  report.on_record = [](int n) {
-    if (n == 3) PushKey(kCtrlEsc);
+  report.on_record = [this](int n) {
+    if (n == 3) Press(kCtrlEsc);
   };
   EXPECT_EQ(Run(report, 4), ReportEnd::kAbandoned);
   ExpectSameAsFixture(ReadFile(out_->PathOf(DeviceKind::kView)), "abandoned.txt");
   EXPECT_EQ(device_, "VIEW");
   EXPECT_EQ(viewer_runs_, 0);
   EXPECT_TRUE(report.restored);
+}
+
+// The keyboard is asked at the first record and then once 50 ms have
+// passed, not at every record: records come 10 ms apart, so a Ctrl+Esc
+// pressed at record 2 waits unread until the check at record 6.
+TEST_F(ReportEngineTest, KeyCheckAsksTheKeyboardByElapsedTime) {
+  device_ = "VIEW";
+  ListReport report(Names(9));
+  report.on_record = [this](int n) {
+    clock_.Advance(n == 1 ? 0 : 10);
+    if (n == 2) PushKey(kCtrlEsc);
+    if (n > 2) {
+      EXPECT_TRUE(KeyWaiting()) << "read before the 50 ms were up, at record " << n - 1;
+    }
+  };
+  EXPECT_EQ(Run(report, 0), ReportEnd::kAbandoned);
+  const std::string out = ReadFile(out_->PathOf(DeviceKind::kView));
+  EXPECT_NE(out.find("N6"), std::string::npos);
+  EXPECT_EQ(out.find("N7"), std::string::npos);
 }
 
 TEST_F(ReportEngineTest, OtherKeysAreReadAndDropped) {
@@ -239,8 +267,8 @@ TEST_F(ReportEngineTest, EscRules) {
     beeps_ = 0;
     SetLastKey(0);
     ListReport report(Names(3));
-    report.on_record = [](int n) {
-      if (n == 2) PushKey(kEsc);
+    report.on_record = [this](int n) {
+      if (n == 2) Press(kEsc);
     };
     EXPECT_EQ(Run(report, 0, c.rule), c.end) << c.fixture;
     ExpectSameAsFixture(TempTxt(), c.fixture);
@@ -277,8 +305,8 @@ TEST_F(ReportEngineTest, PrinterGetsOneJobPerReport) {
   ASSERT_EQ(jobs_.size(), 1u);
   EXPECT_EQ(jobs_[0], report_fixture::Fixture("paged_seven.txt"));
   ListReport abandoned(Names(7));
-  abandoned.on_record = [](int n) {
-    if (n == 3) PushKey(kCtrlEsc);
+  abandoned.on_record = [this](int n) {
+    if (n == 3) Press(kCtrlEsc);
   };
   EXPECT_EQ(Run(abandoned, 4), ReportEnd::kAbandoned);
   ASSERT_EQ(jobs_.size(), 2u);

@@ -47,7 +47,7 @@ class QueryReport : public rt::ReportInstance {
     return Next(frame);
   }
   bool Next(rt::ReportFrame& frame) override {
-    while (!data::VELMS.Eof() && data::VELMS.Next()) {
+    while (data::VELMS.Next()) {  // no entry left fails the read as Eof would
       if (frame.EscStops()) return false;
       item_ = ItemOfBuffer();
       if (ItemMatches(query_, item_)) {

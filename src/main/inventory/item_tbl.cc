@@ -2,10 +2,10 @@
 
 #include "data/layouts.h"
 #include "main/links.h"
+#include "pattern/file_totals.h"
 #include "pattern/globals.h"
 #include "pattern/table_layouts.h"
 #include "rt/picture.h"
-#include "rt/stop_box.h"
 
 namespace velm {
 namespace {
@@ -16,9 +16,7 @@ constexpr uint8_t kBarAttr = rt::Attr(rt::kBlack, rt::kLightGrey);
 constexpr uint8_t kSeparator = 179;
 
 struct Totals {
-  ItemTotals sums;
-  bool unread = false;    // the pass over the file stopped on a read error
-  bool overflow = false;  // a sum went past what 64 bits hold
+  FileTotals sums;  // units, value in cents
   // Which form run still owes its record's numbers to the totals (1 add,
   // 2 change, 3 delete), and the numbers the record had before the form.
   int pending = 0;
@@ -51,37 +49,14 @@ void ItemRow(rt::KeyedFile& f, PageEntry* e) {
   e->numbers = {f.GetNumber(UNITS), f.GetNumber(TOT_VALUE)};
 }
 
-// Adds a record's numbers (or takes them off, negated) with checked
-// arithmetic: a sum that would wrap shows as too wide instead.
-void Accumulate(int64_t units, int64_t value_cents) {
-  int64_t u, v;
-  if (__builtin_add_overflow(T().sums.units, units, &u) ||
-      __builtin_add_overflow(T().sums.value_cents, value_cents, &v)) {
-    T().overflow = true;
-    return;
-  }
-  T().sums = {u, v};
-}
-
 void AddPending(const PageEntry& e) {
   if (T().pending == 0) return;
-  Accumulate(e.numbers[0], e.numbers[1]);
+  T().sums.Add({e.numbers[0], e.numbers[1]});
   T().pending = 0;
 }
 
-// Every record in record order, also those the key leaves out. A read error
-// is shown, and no totals are shown from the part that was read.
-void TotalsPass() {
-  T().sums = {};
-  T().unread = T().overflow = false;
-  rt::KeyedFile& f = data::VELMS;
-  f.SetRecordOrder();
-  while (f.Next()) Accumulate(f.GetNumber(data::vel::UNITS), f.GetNumber(data::vel::TOT_VALUE));
-  if (f.read_failed()) {
-    T().unread = true;
-    rt::Stop(f.ReadErrorMessage());
-  }
-}
+// Every record, also those the key leaves out.
+void TotalsPass() { T().sums.Pass(data::VELMS, {&data::vel::UNITS, &data::vel::TOT_VALUE}); }
 
 void BeforeForm(int action) {
   T().pending = action;
@@ -97,21 +72,14 @@ void AfterForm(int action, bool written) {
     return;
   }
   if (action == kAdd) return;
-  Accumulate(-T().old_units, -T().old_value);
+  T().sums.Add({-T().old_units, -T().old_value});
   if (action == kDelete) T().pending = 0;
 }
 
 void ShowTotals() {
   T().pending = 0;  // what the page did not paint is owed no more
-  // Unread: blank. Overflow: a value wider than any picture, which shows
-  // the picture's overflow mark.
-  constexpr int64_t kTooWide = 1'000'000'000'000'000'000;
-  auto shown = [](const rt::Picture& picture, int64_t sum, int decimals) {
-    if (T().unread) return std::string(static_cast<size_t>(picture.Width()), ' ');
-    return rt::FormatNumber(picture, T().overflow ? kTooWide : sum, decimals);
-  };
-  rt::Show(24, 10, shown(kTotalUnits, T().sums.units, 0));
-  rt::Show(24, 64, shown(kTotalValue, T().sums.value_cents, 2));
+  rt::Show(24, 10, T().sums.Shown(0, kTotalUnits, 0));
+  rt::Show(24, 64, T().sums.Shown(1, kTotalValue, 2));
 }
 
 void PaintScreen() {
@@ -164,6 +132,9 @@ void ITEM_TBL() {
   RunTable(ItemTableDef(), &state);
 }
 
-ItemTotals ItemTableTotals() { return T().sums; }
+ItemTotals ItemTableTotals() {
+  const std::vector<int64_t>& s = T().sums.sums;
+  return s.size() == 2 ? ItemTotals{s[0], s[1]} : ItemTotals{};
+}
 
 }  // namespace velm

@@ -4,6 +4,7 @@
 
 #include "data/layouts.h"
 #include "main/links.h"
+#include "pattern/file_totals.h"
 #include "pattern/globals.h"
 #include "pattern/table_engine.h"
 #include "rt/picture.h"
@@ -25,7 +26,7 @@ constexpr int kRowWidth = 74;
 // which form run still owes its invoice's balance to it (PENDING_ADD: 1 add,
 // 2 change, 3 delete) with the balance it had before (OLD_BALANCE).
 struct Totals {
-  int64_t open = 0;
+  FileTotals open;
   int pending = 0;
   int64_t old_balance = 0;
 };
@@ -54,17 +55,12 @@ void InvoiceRow(rt::KeyedFile& f, PageEntry* e) {
 
 void AddPending(const PageEntry& e) {
   if (T().pending == 0) return;
-  T().open += e.numbers[0];
+  T().open.Add({e.numbers[0]});
   T().pending = 0;
 }
 
-// Every invoice in record order.
-void TotalsPass() {
-  T().open = 0;
-  rt::KeyedFile& f = data::INVOICE;
-  f.SetRecordOrder();
-  while (f.Next()) T().open += f.GetNumber(data::inv::BALANCE);
-}
+// Every invoice.
+void TotalsPass() { T().open.Pass(data::INVOICE, {&data::inv::BALANCE}); }
 
 // A new invoice is numbered one above the highest on file; the file is left
 // without a current record, as a form asked to add expects.
@@ -94,13 +90,13 @@ void AfterForm(int action, bool written) {
     return;
   }
   if (action == kAdd) return;
-  T().open -= T().old_balance;
+  T().open.Add({-T().old_balance});
   if (action == kDelete) T().pending = 0;
 }
 
 void ShowTotal() {
   T().pending = 0;  // what the page did not paint is owed no more
-  rt::Show(23, 65, rt::FormatNumber("$####,###.##", T().open, 2), kTotalAttr);
+  rt::Show(23, 65, T().open.Shown(0, rt::FixedPicture("$####,###.##"), 2), kTotalAttr);
 }
 
 void PaintScreen() {
@@ -166,6 +162,6 @@ void INVOICE() {
   RunTable(def, &state);
 }
 
-int64_t InvoiceTotalOpen() { return T().open; }
+int64_t InvoiceTotalOpen() { return T().open.sums.empty() ? 0 : T().open.sums[0]; }
 
 }  // namespace velm

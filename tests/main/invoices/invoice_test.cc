@@ -7,6 +7,7 @@
 
 #include "main/invoices/upd_inv.h"
 #include "rt/clock.h"
+#include "rt/keyed_file_fault.h"
 #include "rt/picture.h"
 #include "rt/program_exit.h"
 #include "support/item_fixture.h"
@@ -149,6 +150,21 @@ TEST_F(InvoiceTest, TableTextsStandInTheirPlaces) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Cells(c.row, c.col, static_cast<int>(c.text.size())), c.text) << c.row << "," << c.col;
+}
+
+// What went wrong before: a read error in the pass over the invoices showed
+// the open total of the part read as if it were all. Now the stop box names
+// the file and the total stays blank; the table still opens.
+TEST_F(InvoiceTest, ReadErrorInTheTotalsPassStopsAndShowsNoTotal) {
+  AddInvoice({12, "Bear", "Acme", 1, 500, 0});
+  rt::FakeFileFaults faults;
+  rt::InstallFileFaults(&faults);
+  faults.FailNext("INVOICE.DAT", rt::FileOp::kScan, rt::kErrDataFile);
+  EXPECT_FALSE(RunOn("{Enter}", INVOICE));
+  rt::InstallFileFaults(nullptr);
+  EXPECT_EQ(faults.fired, 1);
+  EXPECT_NE(Shown(5).find("Bear"), std::string::npos) << Shown(5);
+  EXPECT_NE(Shown(23).find("Total Open             "), std::string::npos) << Shown(23);
 }
 
 // A Ctrl+Enter run used to write the status it passed without the paid
