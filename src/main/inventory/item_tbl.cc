@@ -3,6 +3,7 @@
 #include "data/layouts.h"
 #include "main/links.h"
 #include "pattern/globals.h"
+#include "pattern/owed_totals.h"
 #include "pattern/table_layouts.h"
 #include "rt/picture.h"
 #include "rt/stop_box.h"
@@ -19,10 +20,6 @@ struct Totals {
   ItemTotals sums;
   bool unread = false;    // the pass over the file stopped on a read error
   bool overflow = false;  // a sum went past what 64 bits hold
-  // Which form run still owes its record's numbers to the totals (1 add,
-  // 2 change, 3 delete), and the numbers the record had before the form.
-  int pending = 0;
-  int64_t old_units = 0, old_value = 0;
 };
 Totals& T() {
   static Totals totals;
@@ -63,10 +60,10 @@ void Accumulate(int64_t units, int64_t value_cents) {
   T().sums = {u, v};
 }
 
-void AddPending(const PageEntry& e) {
-  if (T().pending == 0) return;
-  Accumulate(e.numbers[0], e.numbers[1]);
-  T().pending = 0;
+// The units and total value a form run still owes.
+OwedTotals& Owed() {
+  static OwedTotals owed([](const OwedTotals::Numbers& n) { Accumulate(n[0], n[1]); });
+  return owed;
 }
 
 // Every record in record order, also those the key leaves out. A read error
@@ -84,25 +81,11 @@ void TotalsPass() {
 }
 
 void BeforeForm(int action) {
-  T().pending = action;
-  if (action == kAdd) return;
-  T().old_units = data::VELMS.GetNumber(data::vel::UNITS);
-  T().old_value = data::VELMS.GetNumber(data::vel::TOT_VALUE);
-}
-
-// A written add or change adds the record's numbers when its row is painted.
-void AfterForm(int action, bool written) {
-  if (!written) {
-    T().pending = 0;
-    return;
-  }
-  if (action == kAdd) return;
-  Accumulate(-T().old_units, -T().old_value);
-  if (action == kDelete) T().pending = 0;
+  Owed().BeforeForm(action, {data::VELMS.GetNumber(data::vel::UNITS), data::VELMS.GetNumber(data::vel::TOT_VALUE)});
 }
 
 void ShowTotals() {
-  T().pending = 0;  // what the page did not paint is owed no more
+  Owed().Settle();
   // Unread: blank. Overflow: a value wider than any picture, which shows
   // the picture's overflow mark.
   constexpr int64_t kTooWide = 1'000'000'000'000'000'000;
@@ -145,9 +128,9 @@ TableDef Describe() {
   d.row_from_record = ItemRow;
   d.prepare = TotalsPass;
   d.pass_displays = ShowTotals;
-  d.on_focus_painted = AddPending;
+  d.on_focus_painted = [](const PageEntry& e) { Owed().Painted(e.numbers); };
   d.before_form = BeforeForm;
-  d.after_form = AfterForm;
+  d.after_form = [](int action, bool written) { Owed().AfterForm(action, written); };
   d.form = Linked(&MainLinks::UPD_ITM);
   return d;
 }

@@ -5,6 +5,7 @@
 #include "data/layouts.h"
 #include "main/links.h"
 #include "pattern/globals.h"
+#include "pattern/owed_totals.h"
 #include "pattern/table_engine.h"
 #include "rt/picture.h"
 
@@ -21,17 +22,16 @@ constexpr char kSeparator = '\xB3';
 constexpr int kRowWidth = 74;
 
 // TOTAL_OPEN in cents, kept from the balances themselves (never from their
-// formatted text, which has no sign and no room past 9,999,999.99), and
-// which form run still owes its invoice's balance to it (PENDING_ADD: 1 add,
-// 2 change, 3 delete) with the balance it had before (OLD_BALANCE).
-struct Totals {
-  int64_t open = 0;
-  int pending = 0;
-  int64_t old_balance = 0;
-};
-Totals& T() {
-  static Totals totals;
-  return totals;
+// formatted text, which has no sign and no room past 9,999,999.99).
+int64_t& TotalOpen() {
+  static int64_t open = 0;
+  return open;
+}
+
+// The balance a form run still owes TOTAL_OPEN (PENDING_ADD, OLD_BALANCE).
+OwedTotals& Owed() {
+  static OwedTotals owed([](const OwedTotals::Numbers& n) { TotalOpen() += n[0]; });
+  return owed;
 }
 
 // Columns from the row area's left edge (screen column 4).
@@ -52,18 +52,12 @@ void InvoiceRow(rt::KeyedFile& f, PageEntry* e) {
   e->numbers = {f.GetNumber(BALANCE), 0};
 }
 
-void AddPending(const PageEntry& e) {
-  if (T().pending == 0) return;
-  T().open += e.numbers[0];
-  T().pending = 0;
-}
-
 // Every invoice in record order.
 void TotalsPass() {
-  T().open = 0;
+  TotalOpen() = 0;
   rt::KeyedFile& f = data::INVOICE;
   f.SetRecordOrder();
-  while (f.Next()) T().open += f.GetNumber(data::inv::BALANCE);
+  while (f.Next()) TotalOpen() += f.GetNumber(data::inv::BALANCE);
 }
 
 // A new invoice is numbered one above the highest on file; the file is left
@@ -79,28 +73,13 @@ void ProposeNumber() {
 }
 
 void BeforeForm(int action) {
-  T().pending = action;
-  if (action == kAdd) {
-    ProposeNumber();
-    return;
-  }
-  T().old_balance = data::INVOICE.GetNumber(data::inv::BALANCE);
-}
-
-// A written add or change adds the invoice's balance when its row is painted.
-void AfterForm(int action, bool written) {
-  if (!written) {
-    T().pending = 0;
-    return;
-  }
-  if (action == kAdd) return;
-  T().open -= T().old_balance;
-  if (action == kDelete) T().pending = 0;
+  Owed().BeforeForm(action, {data::INVOICE.GetNumber(data::inv::BALANCE), 0});
+  if (action == kAdd) ProposeNumber();
 }
 
 void ShowTotal() {
-  T().pending = 0;  // what the page did not paint is owed no more
-  rt::Show(23, 65, rt::FormatNumber("$####,###.##", T().open, 2), kTotalAttr);
+  Owed().Settle();
+  rt::Show(23, 65, rt::FormatNumber("$####,###.##", TotalOpen(), 2), kTotalAttr);
 }
 
 void PaintScreen() {
@@ -151,9 +130,9 @@ TableDef Describe() {
   d.row_from_record = InvoiceRow;
   d.prepare = TotalsPass;
   d.pass_displays = ShowTotal;
-  d.on_focus_painted = AddPending;
+  d.on_focus_painted = [](const PageEntry& e) { Owed().Painted(e.numbers); };
   d.before_form = BeforeForm;
-  d.after_form = AfterForm;
+  d.after_form = [](int action, bool written) { Owed().AfterForm(action, written); };
   d.form = Linked(&MainLinks::UPD_INV);
   return d;
 }
@@ -166,6 +145,6 @@ void INVOICE() {
   RunTable(def, &state);
 }
 
-int64_t InvoiceTotalOpen() { return T().open; }
+int64_t InvoiceTotalOpen() { return TotalOpen(); }
 
 }  // namespace velm
