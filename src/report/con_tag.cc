@@ -23,10 +23,8 @@ constexpr int kRowWidth = 40;
 // 20 characters, then the business, 36 in all.
 void TagRow(rt::KeyedFile& f, PageEntry* e) {
   using namespace data::con;
-  std::string name = f.GetString(CONTACT);
-  name.erase(0, name.find_first_not_of(' '));
-  e->lines = {"[" + rt::Fit(f.GetString(TAG), 1) + "] " +
-              rt::Fit(rt::Fit(name, 20) + f.GetString(BUSINESS), 36)};
+  const std::string name = rt::Fit(rt::LeftJustified(f.GetString(CONTACT)), 20);
+  e->lines = {"[" + rt::Fit(f.GetString(TAG), 1) + "] " + rt::Fit(name + f.GetString(BUSINESS), 36)};
 }
 
 void Paint() {
@@ -41,7 +39,7 @@ void Paint() {
 // The contact whose tag changed last, and what it became.
 void ShowLastToggle() {
   rt::Show(5, 4, rt::Fit(PASS_TEXT, 25));
-  rt::Show(5, 31, rt::Fit(YN_TAG.find_first_not_of(' ') == std::string::npos ? "UNTAGGED" : "TAGGED", 8));
+  rt::Show(5, 31, rt::Fit(rt::Clipped(YN_TAG).empty() ? "UNTAGGED" : "TAGGED", 8));
 }
 
 // The name typed goes before every contact of that name, whatever the

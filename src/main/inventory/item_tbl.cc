@@ -81,7 +81,8 @@ void TotalsPass() {
 }
 
 void BeforeForm(int action) {
-  Owed().BeforeForm(action, {data::VELMS.GetNumber(data::vel::UNITS), data::VELMS.GetNumber(data::vel::TOT_VALUE)});
+  const rt::KeyedFile& f = data::VELMS;
+  Owed().BeforeForm(action, {f.GetNumber(data::vel::UNITS), f.GetNumber(data::vel::TOT_VALUE)});
 }
 
 void ShowTotals() {

@@ -39,12 +39,10 @@ void InvoiceRow(rt::KeyedFile& f, PageEntry* e) {
   using namespace data::inv;
   std::string line(kRowWidth, ' ');
   auto put = [&line](size_t at, const std::string& text) { line.replace(at, text.size(), text); };
-  std::string item = f.GetString(ITEM);
-  item.erase(0, item.find_first_not_of(' '));
   put(0, rt::FormatNumber("########", f.GetNumber(INV_NO), 0));
   for (size_t at : {9, 27, 44, 53, 63}) line[at] = kSeparator;
   put(10, rt::Fit(f.GetString(SOLD_TO), 17));
-  put(28, rt::Fit(item, 15));
+  put(28, rt::Fit(rt::LeftJustified(f.GetString(ITEM)), 15));
   put(45, rt::FormatDate(static_cast<int32_t>(f.GetNumber(DATE_SOLD))));
   put(54, rt::FormatNumber("##,###.##", f.GetNumber(INV_TOTAL), 2));
   put(64, rt::FormatNumber("##,###.##", f.GetNumber(BALANCE), 2));
@@ -100,10 +98,7 @@ void PaintScreen() {
 // The locator text read as an invoice number: its leading digits after
 // leading blanks, 0 when it does not begin with a digit.
 void PutNumber(rt::KeyedFile& f, std::string_view typed) {
-  int64_t number = 0;
-  size_t i = typed.find_first_not_of(' ');
-  for (; i < typed.size() && typed[i] >= '0' && typed[i] <= '9'; ++i) number = number * 10 + (typed[i] - '0');
-  f.SetNumber(data::inv::INV_NO, number);
+  f.SetNumber(data::inv::INV_NO, rt::LeadingNumber(typed));
 }
 
 TableDef Describe() {

@@ -33,7 +33,8 @@ int& MatchCount() {
 // MATCH_COUNT. Each note counts one; a note the page paints matches, so a
 // written one counts again once it is painted.
 OwedTotals& Owed() {
-  static OwedTotals owed([](const OwedTotals::Numbers& n) { MatchCount() += static_cast<int>(n[0]); });
+  static OwedTotals owed(
+      [](const OwedTotals::Numbers& n) { MatchCount() += static_cast<int>(n[0]); });
   return owed;
 }
 constexpr OwedTotals::Numbers kOneNote = {1, 0};
@@ -57,11 +58,7 @@ void QueryRow(rt::KeyedFile& f, PageEntry* e) {
   e->lines = {first, " " + rt::Fit(f.Memo().Line(0), 60), ""};
 }
 
-void ShowCount() {
-  rt::Picture four;
-  rt::ParsePicture("####", &four, nullptr);
-  rt::Show(3, 49, rt::FormatNumber(four, MatchCount(), 0));
-}
+void ShowCount() { rt::Show(3, 49, rt::FormatNumber("####", MatchCount(), 0)); }
 
 // Before every wait in the rows: what the page did not paint is owed no more.
 void PassDisplays() {
