@@ -18,10 +18,8 @@ constexpr uint8_t kWindowAttr = Attr(rt::kBlack, rt::kLightGrey);
 // 20 characters, then the business, 36 in all.
 void TagRow(rt::KeyedFile& f, PageEntry* e) {
   using namespace data::con;
-  std::string name = f.GetString(CONTACT);
-  name.erase(0, name.find_first_not_of(' '));
-  e->lines = {"[" + rt::Fit(f.GetString(TAG), 1) + "] " +
-              rt::Fit(rt::Fit(name, 20) + f.GetString(BUSINESS), 36)};
+  const std::string name = rt::Fit(rt::LeftJustified(f.GetString(CONTACT)), 20);
+  e->lines = {"[" + rt::Fit(f.GetString(TAG), 1) + "] " + rt::Fit(name + f.GetString(BUSINESS), 36)};
 }
 
 // The name typed goes before every contact of that name, whatever the

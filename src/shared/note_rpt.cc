@@ -16,12 +16,10 @@ constexpr int kLineWidth = 60;
 rt::KeyedFile& N() { return data::NOTES; }
 
 std::string Number(const char* picture, int64_t value) {
-  rt::Picture p;
-  rt::ParsePicture(picture, &p, nullptr);
-  return rt::FormatNumber(p, value, 0);
+  return rt::FormatNumber(picture, value, 0);
 }
 
-bool Blank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool Blank(std::string_view line) { return rt::Clipped(line).empty(); }
 
 // The last memo line worth printing after line 1: the last of lines 2 to 17
 // that is not blank (blank lines before it print too); 1 when none is.

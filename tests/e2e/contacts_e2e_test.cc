@@ -98,7 +98,7 @@ TEST_F(ContactsE2e, UnknownSupplierIsChosenInTheBusinessLookupAndSavedWithTheIte
   tmux_->SendKeys({"Insert"});
   ASSERT_NO_FATAL_FAILURE(ItemUpToPurchasedFrom("Dime"));
   tmux_->SendText("acme coins");
-  tmux_->SendBytes("\x1b[13;5u");  // Ctrl+Enter: straight into the editor
+  tmux_->SendBytes(kCtrlEnter);  // straight into the editor
   ASSERT_TRUE(WaitCursor(18, 15)) << Cursor() << "\n" << tmux_->Capture();
   EXPECT_EQ(tmux_->Capture().find(kLookup), std::string::npos);
   ASSERT_NO_FATAL_FAILURE(EscFromEditor(18, 15, kInventory));

@@ -11,8 +11,6 @@
 namespace velm_test {
 namespace {
 
-constexpr const char* kCtrlEnter = "\x1b[13;5u";
-constexpr const char* kCtrlEsc = "\x1b[27;5u";
 constexpr const char* kPrompt = "ENTER PASSWORD :";
 constexpr const char* kGateMenu = "CONTROL RECORDS";
 constexpr const char* kTable = "CONTROL FILES";

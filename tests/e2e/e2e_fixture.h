@@ -22,6 +22,18 @@
 
 namespace velm_test {
 
+// Ctrl+Enter and Ctrl+Esc as the CSI-u protocol the programs switch on sends them.
+inline constexpr const char* kCtrlEnter = "\x1b[13;5u";
+inline constexpr const char* kCtrlEsc = "\x1b[27;5u";
+
+// The bytes of the file at `path`; empty when it cannot be read.
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 class MainProgramE2e : public ::testing::Test {
  public:
   void SetUp() override {
@@ -38,15 +50,17 @@ class MainProgramE2e : public ::testing::Test {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
 
-  // Starts the program in a fresh pane. Its exit code goes to a file: tmux
-  // can mark a pane dead before it knows the status.
-  void StartVelm() {
+  // Starts `program` of the build folder in a fresh pane, with the shell
+  // assignments `env` (such as "VELM_PRINTER='cat >> PRINTED.TXT'") before
+  // it. Its exit code goes to a file: tmux can mark a pane dead before it
+  // knows the status.
+  void StartVelm(const std::string& env = "", const std::string& program = "velm") {
     std::filesystem::remove(Path("STATUS"));
     tmux_.reset();
     tmux_.emplace();
     std::string err;
-    ASSERT_TRUE(tmux_->Start({"/bin/sh", "-c", "VELM_CONFIG=\"$1\" \"$2\"; echo $? > STATUS",
-                              "velm", config_, VELM_BUILD_DIR "/velm"},
+    const std::string line = "VELM_CONFIG=\"$1\" " + env + " \"$2\"; echo $? > STATUS";
+    ASSERT_TRUE(tmux_->Start({"/bin/sh", "-c", line, program, config_, VELM_BUILD_DIR "/" + program},
                              &err, folder_))
         << err;
   }

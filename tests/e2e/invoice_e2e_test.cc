@@ -17,17 +17,8 @@
 namespace velm_test {
 namespace {
 
-constexpr const char* kCtrlEnter = "\x1b[13;5u";
-constexpr const char* kCtrlEsc = "\x1b[27;5u";
 constexpr const char* kTable = "-    INVOICES    -";
 constexpr const char* kAdding = "Record will be Added";
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class InvoiceE2e : public MainProgramE2e {
  public:
@@ -57,14 +48,7 @@ class InvoiceE2e : public MainProgramE2e {
   // The program with the print command appending to PRINTED.TXT and every
   // terminal bell counted in BELLS.
   void Start() {
-    tmux_.emplace();
-    std::string err;
-    ASSERT_TRUE(tmux_->Start({"/bin/sh", "-c",
-                              "VELM_CONFIG=\"$1\" VELM_PRINTER='cat >> PRINTED.TXT' \"$2\"; "
-                              "echo $? > STATUS",
-                              "velm", config_, VELM_BUILD_DIR "/velm"},
-                             &err, folder_))
-        << err;
+    ASSERT_NO_FATAL_FAILURE(StartVelm("VELM_PRINTER='cat >> PRINTED.TXT'"));
     for (const std::vector<std::string>& option :
          {std::vector<std::string>{"set-option", "-g", "monitor-bell", "on"},
           {"set-option", "-g", "bell-action", "any"},

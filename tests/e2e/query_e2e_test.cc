@@ -19,8 +19,6 @@
 namespace velm_test {
 namespace {
 
-constexpr const char* kCtrlEnter = "\x1b[13;5u";
-constexpr const char* kCtrlEsc = "\x1b[27;5u";
 
 struct Item {
   const char* name;
@@ -34,13 +32,6 @@ const Item kItems[] = {
     {"Blue Vase", 1950, 12000}, {"Blue Bowl", 1890, 8000}, {"Blue Lamp", 1955, 90000},
     {"Red Vase", 1952, 15000},  {"blue plate", 1960, 20000},
 };
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class QueryE2e : public MainProgramE2e {
  public:
@@ -67,16 +58,7 @@ class QueryE2e : public MainProgramE2e {
   // The program with the print command appending to PRINTED.TXT and the
   // viewer showing its copy in the pane until Enter.
   void StartWithDevices() {
-    std::filesystem::remove(Path("STATUS"));
-    tmux_.reset();
-    tmux_.emplace();
-    std::string err;
-    ASSERT_TRUE(tmux_->Start({"/bin/sh", "-c",
-                              "VELM_CONFIG=\"$1\" VELM_PRINTER='cat >> PRINTED.TXT' "
-                              "VELM_VIEWER=./show.sh \"$2\"; echo $? > STATUS",
-                              "velm", config_, VELM_BUILD_DIR "/velm"},
-                             &err, folder_))
-        << err;
+    ASSERT_NO_FATAL_FAILURE(StartVelm("VELM_PRINTER='cat >> PRINTED.TXT' VELM_VIEWER=./show.sh"));
     ASSERT_TRUE(tmux_->WaitFor("MAIN MENU")) << tmux_->Capture();
   }
 

@@ -15,14 +15,7 @@ class ReportE2e : public MainProgramE2e {
   // Starts build/velm_rpt on its own in the data folder; its exit code goes
   // to STATUS.
   void StartReport() {
-    std::filesystem::remove(Path("STATUS"));
-    tmux_.reset();
-    tmux_.emplace();
-    std::string err;
-    ASSERT_TRUE(tmux_->Start({"/bin/sh", "-c", "VELM_CONFIG=\"$1\" \"$2\"; echo $? > STATUS",
-                              "velm_rpt", config_, VELM_BUILD_DIR "/velm_rpt"},
-                             &err, folder_))
-        << err;
+    ASSERT_NO_FATAL_FAILURE(StartVelm("", "velm_rpt"));
     ASSERT_TRUE(tmux_->WaitFor(kMenu, 10000)) << tmux_->Capture();
   }
   // Waits until the printer reminder of the first menu has come and gone.
@@ -92,9 +85,9 @@ TEST_F(ReportE2e, StartsOnItsOwnAndKeepsTitles) {
   EXPECT_EQ(ShownTitle(), "SPRING SALE");
   tmux_->SendKeys({"Enter", "C-End"});
   tmux_->SendText("NOT KEPT");
-  tmux_->SendBytes("\x1b[27;5u");  // Ctrl+Esc
+  tmux_->SendBytes(kCtrlEsc);
   BackOnMenu();
-  tmux_->SendBytes("\x1b[27;5u");  // Ctrl+Esc on the menu ends it too
+  tmux_->SendBytes(kCtrlEsc);  // on the menu it ends the program too
   EXPECT_EQ(ExitStatus(), 0);
   StartReport();
   PastTheReminder();
@@ -148,7 +141,7 @@ TEST_F(ReportE2e, MainMenuEntryTwoStartsTheReportProgram) {
   PastTheReminder();
   OpenTitles();
   EXPECT_EQ(ShownTitle(), "FROM THE REPORT PROGRAM");
-  tmux_->SendBytes("\x1b[27;5u");
+  tmux_->SendBytes(kCtrlEsc);
   BackOnMenu();
   tmux_->SendKeys({"Escape"});
   ASSERT_TRUE(tmux_->WaitFor("MAIN MENU", 10000)) << tmux_->Capture();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/invoice_record.h"
 #include "support/item_fixture.h"
 
 namespace velm_test {
@@ -46,11 +47,7 @@ class FormEngineTest : public InventoryTest {
   }
 
   static int64_t AddInvoice(int64_t no, const std::string& item) {
-    data::INVOICE.Clear();
-    data::INVOICE.SetNumber(data::inv::INV_NO, no);
-    data::INVOICE.SetString(data::inv::ITEM, item);
-    EXPECT_TRUE(data::INVOICE.Add()) << data::INVOICE.error_text();
-    return data::INVOICE.Pointer();
+    return velm_test::AddInvoice({.no = no, .item = item});
   }
 
   // Runs the form with `action` on the keys: for 1 on a cleared buffer,

@@ -11,17 +11,9 @@
 #include "fixtures/report/compare.h"
 #include "pattern/globals.h"
 #include "support/contact_fixture.h"
+#include "support/invoice_record.h"
 
 namespace velm_test {
-
-struct Invoice {
-  int64_t no;
-  std::string sold_to, item, item_no;
-  int16_t units;
-  int64_t price, paid;  // cents; the total is units times price
-  int32_t date_paid = 0;
-  std::string comment2 = "";
-};
 
 constexpr int32_t kMarch5th2024 = 81517;
 
@@ -39,24 +31,6 @@ class InvoiceReportTest : public ContactReportTest {
 
   // TEMP.TXT split into lines, CR shown escaped.
   static std::vector<std::string> Printed() { return report_fixture::Lines(report_fixture::ReadFile("TEMP.TXT")); }
-
-  static void AddInvoice(const Invoice& v) {
-    using namespace data::inv;
-    rt::KeyedFile& f = data::INVOICE;
-    f.Clear();
-    f.SetNumber(INV_NO, v.no);
-    f.SetString(SOLD_TO, v.sold_to);
-    f.SetString(ITEM, v.item);
-    f.SetString(ITEM_NO, v.item_no);
-    f.SetNumber(UNITS_SOLD, v.units);
-    f.SetNumber(SOLD_PRICE, v.price);
-    f.SetNumber(INV_TOTAL, v.units * v.price);
-    f.SetNumber(PAID_AMT, v.paid);
-    f.SetNumber(BALANCE, v.units * v.price - v.paid);
-    f.SetNumber(DATE_PAID, v.date_paid);
-    f.SetString(COMMENT2, v.comment2);
-    EXPECT_TRUE(f.Add()) << f.error_text();
-  }
 
   // Two businesses and a person: the harbour's sold-to name is stored with
   // two leading blanks, the guild has two contacts and an overpaid invoice.

@@ -4,6 +4,7 @@
 #include "main/links.h"
 #include "pattern/file_totals.h"
 #include "pattern/globals.h"
+#include "pattern/owed_totals.h"
 #include "pattern/table_layouts.h"
 #include "rt/picture.h"
 
@@ -15,16 +16,10 @@ constexpr uint8_t kTitleAttr = rt::Attr(rt::kWhite, rt::kRed);
 constexpr uint8_t kBarAttr = rt::Attr(rt::kBlack, rt::kLightGrey);
 constexpr uint8_t kSeparator = 179;
 
-struct Totals {
-  FileTotals sums;  // units, value in cents
-  // Which form run still owes its record's numbers to the totals (1 add,
-  // 2 change, 3 delete), and the numbers the record had before the form.
-  int pending = 0;
-  int64_t old_units = 0, old_value = 0;
-};
-Totals& T() {
-  static Totals totals;
-  return totals;
+// The units and value (in cents) over every record.
+FileTotals& Sums() {
+  static FileTotals sums;
+  return sums;
 }
 
 const rt::Picture& kYear = rt::FixedPicture("####");
@@ -49,37 +44,24 @@ void ItemRow(rt::KeyedFile& f, PageEntry* e) {
   e->numbers = {f.GetNumber(UNITS), f.GetNumber(TOT_VALUE)};
 }
 
-void AddPending(const PageEntry& e) {
-  if (T().pending == 0) return;
-  T().sums.Add({e.numbers[0], e.numbers[1]});
-  T().pending = 0;
+// The units and total value a form run still owes.
+OwedTotals& Owed() {
+  static OwedTotals owed([](const OwedTotals::Numbers& n) { Sums().Add({n[0], n[1]}); });
+  return owed;
 }
 
 // Every record, also those the key leaves out.
-void TotalsPass() { T().sums.Pass(data::VELMS, {&data::vel::UNITS, &data::vel::TOT_VALUE}); }
+void TotalsPass() { Sums().Pass(data::VELMS, {&data::vel::UNITS, &data::vel::TOT_VALUE}); }
 
 void BeforeForm(int action) {
-  T().pending = action;
-  if (action == kAdd) return;
-  T().old_units = data::VELMS.GetNumber(data::vel::UNITS);
-  T().old_value = data::VELMS.GetNumber(data::vel::TOT_VALUE);
-}
-
-// A written add or change adds the record's numbers when its row is painted.
-void AfterForm(int action, bool written) {
-  if (!written) {
-    T().pending = 0;
-    return;
-  }
-  if (action == kAdd) return;
-  T().sums.Add({-T().old_units, -T().old_value});
-  if (action == kDelete) T().pending = 0;
+  const rt::KeyedFile& f = data::VELMS;
+  Owed().BeforeForm(action, {f.GetNumber(data::vel::UNITS), f.GetNumber(data::vel::TOT_VALUE)});
 }
 
 void ShowTotals() {
-  T().pending = 0;  // what the page did not paint is owed no more
-  rt::Show(24, 10, T().sums.Shown(0, kTotalUnits, 0));
-  rt::Show(24, 64, T().sums.Shown(1, kTotalValue, 2));
+  Owed().Settle();
+  rt::Show(24, 10, Sums().Shown(0, kTotalUnits, 0));
+  rt::Show(24, 64, Sums().Shown(1, kTotalValue, 2));
 }
 
 void PaintScreen() {
@@ -113,9 +95,9 @@ TableDef Describe() {
   d.row_from_record = ItemRow;
   d.prepare = TotalsPass;
   d.pass_displays = ShowTotals;
-  d.on_focus_painted = AddPending;
+  d.on_focus_painted = [](const PageEntry& e) { Owed().Painted(e.numbers); };
   d.before_form = BeforeForm;
-  d.after_form = AfterForm;
+  d.after_form = [](int action, bool written) { Owed().AfterForm(action, written); };
   d.form = Linked(&MainLinks::UPD_ITM);
   return d;
 }
@@ -133,7 +115,7 @@ void ITEM_TBL() {
 }
 
 ItemTotals ItemTableTotals() {
-  const std::vector<int64_t>& s = T().sums.sums;
+  const std::vector<int64_t>& s = Sums().sums;
   return s.size() == 2 ? ItemTotals{s[0], s[1]} : ItemTotals{};
 }
 

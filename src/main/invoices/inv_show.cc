@@ -40,8 +40,8 @@ bool Matches(const ListKind& kind, const rt::KeyedFile& f) {
 }
 
 void ListRow(const ListKind& kind, rt::KeyedFile& f, PageEntry* e) {
-  std::string second = f.GetString(*kind.second);
-  if (kind.second_left_justified) second.erase(0, second.find_first_not_of(' '));
+  const std::string stored = f.GetString(*kind.second);
+  const std::string_view second = kind.second_left_justified ? rt::LeftJustified(stored) : stored;
   std::string line(kRowWidth, ' ');
   auto put = [&line](size_t at, const std::string& text) { line.replace(at, text.size(), text); };
   put(1, rt::FormatNumber("########", f.GetNumber(data::inv::INV_NO), 0));

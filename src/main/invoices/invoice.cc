@@ -6,6 +6,7 @@
 #include "main/links.h"
 #include "pattern/file_totals.h"
 #include "pattern/globals.h"
+#include "pattern/owed_totals.h"
 #include "pattern/table_engine.h"
 #include "rt/picture.h"
 
@@ -22,17 +23,16 @@ constexpr char kSeparator = '\xB3';
 constexpr int kRowWidth = 74;
 
 // TOTAL_OPEN in cents, kept from the balances themselves (never from their
-// formatted text, which has no sign and no room past 9,999,999.99), and
-// which form run still owes its invoice's balance to it (PENDING_ADD: 1 add,
-// 2 change, 3 delete) with the balance it had before (OLD_BALANCE).
-struct Totals {
-  FileTotals open;
-  int pending = 0;
-  int64_t old_balance = 0;
-};
-Totals& T() {
-  static Totals totals;
-  return totals;
+// formatted text, which has no sign and no room past 9,999,999.99).
+FileTotals& TotalOpen() {
+  static FileTotals open;
+  return open;
+}
+
+// The balance a form run still owes TOTAL_OPEN (PENDING_ADD, OLD_BALANCE).
+OwedTotals& Owed() {
+  static OwedTotals owed([](const OwedTotals::Numbers& n) { TotalOpen().Add({n[0]}); });
+  return owed;
 }
 
 // Columns from the row area's left edge (screen column 4).
@@ -40,12 +40,10 @@ void InvoiceRow(rt::KeyedFile& f, PageEntry* e) {
   using namespace data::inv;
   std::string line(kRowWidth, ' ');
   auto put = [&line](size_t at, const std::string& text) { line.replace(at, text.size(), text); };
-  std::string item = f.GetString(ITEM);
-  item.erase(0, item.find_first_not_of(' '));
   put(0, rt::FormatNumber("########", f.GetNumber(INV_NO), 0));
   for (size_t at : {9, 27, 44, 53, 63}) line[at] = kSeparator;
   put(10, rt::Fit(f.GetString(SOLD_TO), 17));
-  put(28, rt::Fit(item, 15));
+  put(28, rt::Fit(rt::LeftJustified(f.GetString(ITEM)), 15));
   put(45, rt::FormatDate(static_cast<int32_t>(f.GetNumber(DATE_SOLD))));
   put(54, rt::FormatNumber("##,###.##", f.GetNumber(INV_TOTAL), 2));
   put(64, rt::FormatNumber("##,###.##", f.GetNumber(BALANCE), 2));
@@ -53,14 +51,8 @@ void InvoiceRow(rt::KeyedFile& f, PageEntry* e) {
   e->numbers = {f.GetNumber(BALANCE), 0};
 }
 
-void AddPending(const PageEntry& e) {
-  if (T().pending == 0) return;
-  T().open.Add({e.numbers[0]});
-  T().pending = 0;
-}
-
 // Every invoice.
-void TotalsPass() { T().open.Pass(data::INVOICE, {&data::inv::BALANCE}); }
+void TotalsPass() { TotalOpen().Pass(data::INVOICE, {&data::inv::BALANCE}); }
 
 // A new invoice is numbered one above the highest on file; the file is left
 // without a current record, as a form asked to add expects.
@@ -75,28 +67,13 @@ void ProposeNumber() {
 }
 
 void BeforeForm(int action) {
-  T().pending = action;
-  if (action == kAdd) {
-    ProposeNumber();
-    return;
-  }
-  T().old_balance = data::INVOICE.GetNumber(data::inv::BALANCE);
-}
-
-// A written add or change adds the invoice's balance when its row is painted.
-void AfterForm(int action, bool written) {
-  if (!written) {
-    T().pending = 0;
-    return;
-  }
-  if (action == kAdd) return;
-  T().open.Add({-T().old_balance});
-  if (action == kDelete) T().pending = 0;
+  Owed().BeforeForm(action, {data::INVOICE.GetNumber(data::inv::BALANCE), 0});
+  if (action == kAdd) ProposeNumber();
 }
 
 void ShowTotal() {
-  T().pending = 0;  // what the page did not paint is owed no more
-  rt::Show(23, 65, T().open.Shown(0, rt::FixedPicture("$####,###.##"), 2), kTotalAttr);
+  Owed().Settle();
+  rt::Show(23, 65, TotalOpen().Shown(0, rt::FixedPicture("$####,###.##"), 2), kTotalAttr);
 }
 
 void PaintScreen() {
@@ -117,10 +94,7 @@ void PaintScreen() {
 // The locator text read as an invoice number: its leading digits after
 // leading blanks, 0 when it does not begin with a digit.
 void PutNumber(rt::KeyedFile& f, std::string_view typed) {
-  int64_t number = 0;
-  size_t i = typed.find_first_not_of(' ');
-  for (; i < typed.size() && typed[i] >= '0' && typed[i] <= '9'; ++i) number = number * 10 + (typed[i] - '0');
-  f.SetNumber(data::inv::INV_NO, number);
+  f.SetNumber(data::inv::INV_NO, rt::LeadingNumber(typed));
 }
 
 TableDef Describe() {
@@ -147,9 +121,9 @@ TableDef Describe() {
   d.row_from_record = InvoiceRow;
   d.prepare = TotalsPass;
   d.pass_displays = ShowTotal;
-  d.on_focus_painted = AddPending;
+  d.on_focus_painted = [](const PageEntry& e) { Owed().Painted(e.numbers); };
   d.before_form = BeforeForm;
-  d.after_form = AfterForm;
+  d.after_form = [](int action, bool written) { Owed().AfterForm(action, written); };
   d.form = Linked(&MainLinks::UPD_INV);
   return d;
 }
@@ -162,6 +136,6 @@ void INVOICE() {
   RunTable(def, &state);
 }
 
-int64_t InvoiceTotalOpen() { return T().open.sums.empty() ? 0 : T().open.sums[0]; }
+int64_t InvoiceTotalOpen() { return TotalOpen().sums.empty() ? 0 : TotalOpen().sums[0]; }
 
 }  // namespace velm

@@ -4,6 +4,7 @@
 #include "main/links.h"
 #include "main/notes/notes.h"
 #include "pattern/globals.h"
+#include "pattern/owed_totals.h"
 #include "pattern/table_engine.h"
 #include "rt/alert.h"
 #include "rt/clock.h"
@@ -22,26 +23,31 @@ constexpr int kTitleWidth = 28;
 
 rt::KeyedFile& N() { return data::NOTES; }
 
-// MATCH_COUNT, and COUNT_PENDING: the ACTION of the form just opened from
-// the rows until the page shows what it wrote (0: nothing owed).
-struct Count {
-  int matches = 0;
-  int pending = 0;
-};
-Count& C() {
-  static Count count;
-  return count;
+// MATCH_COUNT.
+int& MatchCount() {
+  static int matches = 0;
+  return matches;
 }
+
+// COUNT_PENDING: what a form run opened from the rows still owes
+// MATCH_COUNT. Each note counts one; a note the page paints matches, so a
+// written one counts again once it is painted.
+OwedTotals& Owed() {
+  static OwedTotals owed(
+      [](const OwedTotals::Numbers& n) { MatchCount() += static_cast<int>(n[0]); });
+  return owed;
+}
+constexpr OwedTotals::Numbers kOneNote = {1, 0};
 
 bool Matches(rt::KeyedFile& f) { return NoteMatches(f.GetString(data::rem::HEADER), LABEL1_LINE1); }
 
 // Every note in record order, against the title just completed.
 void CountMatches() {
-  C().matches = 0;
+  MatchCount() = 0;
   N().Clear(rt::ClearMode::kLowest);
   N().SetRecordOrder();
   while (N().Next())
-    if (Matches(N())) ++C().matches;
+    if (Matches(N())) ++MatchCount();
 }
 
 // Columns from the row area's left edge (window column 5).
@@ -52,34 +58,12 @@ void QueryRow(rt::KeyedFile& f, PageEntry* e) {
   e->lines = {first, " " + rt::Fit(f.Memo().Line(0), 60), ""};
 }
 
-void ShowCount() {
-  rt::Picture four;
-  rt::ParsePicture("####", &four, nullptr);
-  rt::Show(3, 49, rt::FormatNumber(four, C().matches, 0));
-}
+void ShowCount() { rt::Show(3, 49, rt::FormatNumber("####", MatchCount(), 0)); }
 
 // Before every wait in the rows: what the page did not paint is owed no more.
 void PassDisplays() {
   ShowCount();
-  C().pending = 0;
-}
-
-void BeforeForm(int action) { C().pending = action; }
-
-void AfterForm(int action, bool written) {
-  if (!written) {
-    C().pending = 0;
-    return;
-  }
-  if (action == kAdd) return;
-  --C().matches;
-  if (action == kDelete) C().pending = 0;
-}
-
-// The note the form wrote is painted: it matches, so it counts again.
-void FocusPainted(const PageEntry&) {
-  if (C().pending != 0) ++C().matches;
-  C().pending = 0;
+  Owed().Settle();
 }
 
 void PaintScreen() {
@@ -112,9 +96,9 @@ TableDef Describe() {
   d.prepare = CountMatches;
   d.accept = Matches;
   d.pass_displays = PassDisplays;
-  d.on_focus_painted = FocusPainted;
-  d.before_form = BeforeForm;
-  d.after_form = AfterForm;
+  d.on_focus_painted = [](const PageEntry&) { Owed().Painted(kOneNote); };
+  d.before_form = [](int action) { Owed().BeforeForm(action, kOneNote); };
+  d.after_form = [](int action, bool written) { Owed().AfterForm(action, written); };
   d.form = Linked(&MainLinks::NOTE_UPD);
   return d;
 }
@@ -152,18 +136,19 @@ void NOTE_Q() {
   rt::Window window({.rows = 25, .cols = 70, .attr = kWindowAttr});
   rt::ShowCursor(false);
   PaintScreen();
-  C() = {};
+  MatchCount() = 0;
+  Owed().Settle();
   rt::EntryField title(3, 18, rt::Picture::String(kTitleWidth), rt::BindText(&LABEL1_LINE1),
                        {.left_justified = true});
   // Esc in the rows, or rows that stay empty, bring the title field back.
   while (WaitInTitle(title) == TitleEnd::kCompleted) {
     RunTable(def, &state);
-    C().pending = 0;
+    Owed().Settle();
     if (state.left_by == rt::kCtrlEsc) return;
   }
 }
 
-int NoteMatchCount() { return C().matches; }
+int NoteMatchCount() { return MatchCount(); }
 
 void NOTE_RPTQ() {
   NotesReportLayout layout;

@@ -62,8 +62,7 @@ void Paint() {
   rt::DrawFrame(4, 19, 18, 60, rt::Frame::kDouble, kBoxAttr);
   rt::Show(5, 30, "Backing up Data files", kBoxAttr);
   rt::Show(6, 20, std::string(40, '\xC4'), kBoxAttr);
-  rt::Picture count;
-  rt::ParsePicture("####,###", &count, nullptr);
+  const rt::Picture& count = rt::FixedPicture("####,###");
   for (const Counted& c : kCounted) {
     rt::Show(c.row, 21, c.text, kBoxAttr);
     rt::Show(c.row, 51, rt::FormatNumber(count, c.file->Records(), 0), kBoxAttr);

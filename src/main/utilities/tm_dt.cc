@@ -18,12 +18,6 @@ using rt::Attr;
 constexpr uint8_t kBoxAttr = Attr(rt::kWhite, rt::kCyan);
 constexpr uint8_t kLineAttr = Attr(rt::kBlack, rt::kLightGrey);
 
-rt::Picture PictureOf(const char* text) {
-  rt::Picture p;
-  rt::ParsePicture(text, &p, nullptr);
-  return p;
-}
-
 void Paint() {
   rt::SetAttr(kBoxAttr);
   rt::BlankArea(4, 11, 13, 68);
@@ -34,7 +28,7 @@ void Paint() {
   rt::Show(8, 16, "Current Date ", kBoxAttr);
   rt::Show(8, 29, rt::FormatDate(now.date), kBoxAttr);
   rt::Show(8, 45, "Current Time ", kBoxAttr);
-  rt::Show(8, 58, rt::FormatTime(PictureOf("##:##"), now.time), kBoxAttr);
+  rt::Show(8, 58, rt::FormatTime(rt::FixedPicture("##:##"), now.time), kBoxAttr);
   rt::Show(10, 17, "New Date", kBoxAttr);
   rt::Show(10, 25, " > ", kBoxAttr);
   rt::Show(10, 43, "   New Time ", kBoxAttr);
@@ -61,8 +55,10 @@ void TM_DT() {
   Paint();
   rt::FieldLoop loop;
   loop.Add(std::make_unique<rt::MarkerField>());
-  loop.Add(std::make_unique<rt::EntryField>(10, 28, PictureOf("##/##/##"), rt::BindLong(&WORK_DATE)));
-  loop.Add(std::make_unique<rt::EntryField>(10, 57, PictureOf("##:##"), rt::BindLong(&WORK_TIME)));
+  loop.Add(std::make_unique<rt::EntryField>(10, 28, rt::FixedPicture("##/##/##"),
+                                            rt::BindLong(&WORK_DATE)));
+  loop.Add(std::make_unique<rt::EntryField>(10, 57, rt::FixedPicture("##:##"),
+                                            rt::BindLong(&WORK_TIME)));
   loop.Add(std::make_unique<rt::MarkerField>());
   if (TakeFields(loop)) SetClock();
 }

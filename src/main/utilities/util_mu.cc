@@ -89,9 +89,7 @@ std::string PathDisplay(const std::string& folder_utf8) {
 }
 
 std::string MemoryDisplay(int64_t free_bytes) {
-  rt::Picture memory;
-  rt::ParsePicture("#,###.##", &memory, nullptr);
-  return rt::Fit(rt::FormatNumber(memory, free_bytes, 3) + "KB Memory", 18);
+  return rt::Fit(rt::FormatNumber("#,###.##", free_bytes, 3) + "KB Memory", 18);
 }
 
 std::string DiskDisplay(int64_t free_bytes) {

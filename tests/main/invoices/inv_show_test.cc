@@ -10,6 +10,7 @@
 #include "main/invoices/invoice.h"
 #include "main/invoices/upd_inv.h"
 #include "rt/picture.h"
+#include "support/invoice_record.h"
 #include "support/item_fixture.h"
 
 namespace velm_test {
@@ -23,14 +24,7 @@ constexpr rt_test::BeepHeard kItemOpening{450, 8}, kCustomerOpening{150, 8};
 class InvoiceListTest : public InventoryTest {
  protected:
   static int64_t AddInvoice(int64_t no, const std::string& item, const std::string& sold_to) {
-    rt::KeyedFile& f = data::INVOICE;
-    f.Clear();
-    f.SetNumber(data::inv::INV_NO, no);
-    f.SetString(data::inv::ITEM, item);
-    f.SetString(data::inv::SOLD_TO, sold_to);
-    f.SetNumber(data::inv::UNITS_SOLD, 1);
-    EXPECT_TRUE(f.Add()) << f.error_text();
-    return f.Pointer();
+    return velm_test::AddInvoice({.no = no, .sold_to = sold_to, .item = item, .units = 1});
   }
   std::string Screen() const {
     std::string screen;

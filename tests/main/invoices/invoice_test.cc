@@ -10,6 +10,7 @@
 #include "rt/keyed_file_fault.h"
 #include "rt/picture.h"
 #include "rt/program_exit.h"
+#include "support/invoice_record.h"
 #include "support/item_fixture.h"
 
 namespace velm_test {
@@ -30,22 +31,9 @@ struct Sale {
 class InvoiceTest : public InventoryTest {
  protected:
   static int64_t AddInvoice(const Sale& s) {
-    using namespace data::inv;
-    rt::KeyedFile& f = data::INVOICE;
-    f.Clear();
-    f.SetNumber(INV_NO, s.no);
-    f.SetString(ITEM, s.item);
-    f.SetString(SOLD_TO, s.sold_to);
-    f.SetNumber(UNITS_SOLD, s.units);
-    f.SetNumber(SOLD_PRICE, s.price);
-    f.SetNumber(INV_TOTAL, s.units * s.price);
-    f.SetNumber(PAID_AMT, s.paid);
-    f.SetNumber(BALANCE, s.units * s.price - s.paid);
-    f.SetString(STAT, s.stat);
-    f.SetNumber(DATE_SOLD, 45000);
-    f.SetNumber(DATE_PAID, 45000);
-    EXPECT_TRUE(f.Add()) << f.error_text();
-    return f.Pointer();
+    return velm_test::AddInvoice({.no = s.no, .sold_to = s.sold_to, .item = s.item, .units = s.units,
+                                  .price = s.price, .paid = s.paid, .date_paid = 45000,
+                                  .stat = s.stat, .date_sold = 45000});
   }
   static void AddContact(const std::string& business) {
     rt::KeyedFile& c = data::CONTACT;
