@@ -9,7 +9,6 @@
 #include "pattern/report_run.h"
 #include "report/contact_scan.h"
 #include "report/links.h"
-#include "rt/keyboard.h"
 #include "rt/picture.h"
 
 namespace velm::rpt {
@@ -121,7 +120,8 @@ class LetterRun : public ContactScan {
 
   bool First(rt::ReportFrame& frame) override {
     letters_ = 0;
-    if (!Start(frame) || !ReadLetter(frame)) return false;
+    Start();
+    if (!ReadLetter(frame)) return false;
     return ReadContact(frame);
   }
   bool Next(rt::ReportFrame& frame) override { return !frame.EscStops() && ReadContact(frame); }
@@ -138,8 +138,8 @@ class LetterRun : public ContactScan {
   rt::Section Closing() override { return BlankLine(); }
 
  protected:
-  // Sets the contact scan; false when the run is not to print.
-  virtual bool Start(rt::ReportFrame& frame) = 0;
+  // Sets the contact scan.
+  virtual void Start() = 0;
   // Reads the letter into the control buffer; false when it failed.
   virtual bool Read() = 0;
   // The next contact to write to; false at the end.
@@ -172,10 +172,7 @@ class LetterToAll : public LetterRun {
   std::string PageTitle() const override { return rt::Center(rt::Clipped(RPT_TITLE), kTitleWidth); }
 
  protected:
-  bool Start(rt::ReportFrame&) override {
-    SetToStart();
-    return true;
-  }
+  void Start() override { SetToStart(); }
   bool Read() override {
     Ctl().SetString(data::ctl::CORRES_NO, std::to_string(LETTER_NO));
     return Ctl().Get(data::ctl::BY_CORRES_NO);
@@ -193,17 +190,12 @@ class LetterToCustomer : public LetterRun {
   std::string PageTitle() const override { return Ctl().GetString(data::ctl::RPT_TTL); }
 
  protected:
-  bool Start(rt::ReportFrame& frame) override {
-    if (!Chosen()) {
-      frame.Abandon();
-      return false;
-    }
+  void Start() override {
     using namespace data::con;
     customer_ = rt::Clipped(PASS_TEXT);
     Con().Clear(rt::ClearMode::kLowest);
     Con().SetString(BUSINESS, customer_);
     Con().SetAt(BY_BUSINESS);
-    return true;
   }
   bool Read() override { return Ctl().Get(LETTER_NO); }
   // Stops at the first contact of another business.
@@ -214,24 +206,19 @@ class LetterToCustomer : public LetterRun {
   }
 
  private:
-  // The customer choice sets ACTION to 1, 2 or 3 when a customer was
-  // chosen and leaves it as found when not; an Esc it found waiting and
-  // left was meant for it, not for the letter menu.
-  static bool Chosen() {
-    const int16_t found = ACTION;
-    ACTION = kNoAction;
-    Links().CON_SLCT();
-    if (ACTION != kNoAction) return true;
-    ACTION = found;
-    if (rt::PeekKey() == rt::kEsc) {
-      rt::Key esc;
-      rt::ReadKey(&esc, 0);
-    }
-    return false;
-  }
-
   std::string customer_;
 };
+
+// The customer choice sets ACTION to 1, 2 or 3 when a customer was chosen
+// and leaves it as found when not (it takes the Esc that cancelled it).
+bool CustomerChosen() {
+  const int16_t found = ACTION;
+  ACTION = kNoAction;
+  Links().CON_SLCT();
+  if (ACTION != kNoAction) return true;
+  ACTION = found;
+  return false;
+}
 
 void RunLetters(LetterRun& run) {
   const LetterLayout& layout = run.layout();
@@ -251,6 +238,9 @@ void COR_RPT2() {
 }
 
 void COR_RPT1S() {
+  // Asked before anything prints: a cancelled choice must not empty the
+  // report file the last report left, nor send the printer a stray line.
+  if (!CustomerChosen()) return;
   LetterToCustomer run;
   RunLetters(run);
 }

@@ -21,9 +21,9 @@ namespace velm::rpt {
 // footer line.
 void COR_RPT2();
 
-// The customer choice (Links().CON_SLCT) first; left without a choice, the
-// run prints nothing more than the report's title and drops the Esc the
-// choice left waiting. Then the contacts whose business is the chosen name
+// The customer choice (Links().CON_SLCT) first; left without a choice,
+// nothing at all is printed (the report device's file keeps the report
+// before) and ACTION is as it was. Then the contacts whose business is the chosen name
 // (PASS_TEXT without trailing blanks), in CON:BY_BUSINESS order, letter
 // LETTER_NO read as control record LETTER_NO, whose own report title heads
 // the page; business, street and city line cut to 32 characters, the name

@@ -2,30 +2,15 @@
 
 #include <string>
 
-#include "e2e/e2e_fixture.h"
+#include "e2e/report_e2e_fixture.h"
 
 namespace velm_test {
 namespace {
 
-constexpr const char* kMenu = "REPORT  MENU";
 constexpr const char* kTitlesForm = "Enter Report Title:";
 
-class ReportE2e : public MainProgramE2e {
+class ReportE2e : public ReportProgramE2e {
  public:
-  // Starts build/velm_rpt on its own in the data folder; its exit code goes
-  // to STATUS.
-  void StartReport() {
-    ASSERT_NO_FATAL_FAILURE(StartVelm("", "velm_rpt"));
-    ASSERT_TRUE(tmux_->WaitFor(kMenu, 10000)) << tmux_->Capture();
-  }
-  // Waits until the printer reminder of the first menu has come and gone.
-  void PastTheReminder() {
-    ASSERT_TRUE(tmux_->WaitFor("REPORT TO PRINTER", 10000)) << tmux_->Capture();
-    ASSERT_TRUE(tmux_->WaitFor("MAKE SURE  THE PRINTER IS ONLINE..", 10000)) << tmux_->Capture();
-    ASSERT_TRUE(Eventually([&] {
-      return tmux_->Capture().find("THE PRINTER IS") == std::string::npos;
-    }, 10000)) << tmux_->Capture();
-  }
   // From the menu: "g" and Enter open the titles form.
   void OpenTitles() {
     tmux_->SendText("g");

@@ -11,8 +11,8 @@
 #include "report/links.h"
 #include "rt/date.h"
 #include "rt/keyboard.h"
-#include "support/contact_fixture.h"
 #include "support/damaged_file.h"
+#include "support/invoice_report_fixture.h"
 
 namespace velm_test {
 namespace {
@@ -45,10 +45,9 @@ const Letter kFirst{"FIRST LETTER TITLE", {"LETTER ONE BODY", "MORE OF LETTER ON
 
 constexpr const char* kLakeside = "Lakeside Collectors Guild of Vermont";
 
-class LetterTest : public ContactReportTest {
+class LetterTest : public InvoiceReportTest {
  public:
   LetterTest() {
-    WriteReportControl();
     velm::WORK_DATE = rt::StandardDate(2024, 3, 5);
     velm::RPT_TITLE = "NORTHFIELD TRADING";
     velm::LETTER_NO = 2;
@@ -215,25 +214,39 @@ TEST_F(LetterTest, UnreadableContactEndsTheRunWithTheReason) {
   EXPECT_EQ(Count(ReadFile("TEMP.TXT"), "Dear "), 0);
 }
 
-// What went wrong before: a customer choice left with Esc still printed
-// the letter to whatever customer its globals held, and an Esc it left
-// waiting was swallowed by the printing (or ended the letter menu). Now
-// nothing is printed but the title that empties the file, the waiting Esc
-// is dropped, and ACTION is as it was.
+// The same letters when the customer is chosen in the customer choice
+// itself: the second row's invoice names the business.
+TEST_F(LetterTest, ToTheCustomerOfTheInvoiceChosen) {
+  AddContacts();
+  AddInvoice({3, "Dunn Coins", "bronze medal", "BM-7", 1, 1200, 0});
+  AddInvoice({5, kLakeside, "Silver Dollar", "SD-1921", 1, 4550, 0});
+  ASSERT_TRUE(RunOn("{Down}{Enter}", velm::rpt::COR_RPT1S));
+  EXPECT_EQ(ReadFile("TEMP.TXT"), Fixture("letters_to_customer.txt"));
+  EXPECT_EQ(velm::PASS_INV_NO, "5");
+}
+
+// What went wrong before: leaving the customer choice without a choice
+// still printed the title's one CR, which emptied the report file and sent
+// the printer a job. Now nothing at all is printed, ACTION is as it was,
+// and the choice takes only the Esc that cancelled it: a second one is
+// left for the letter menu.
 TEST_F(LetterTest, CancelledChoicePrintsNothing) {
   AddContacts();
-  std::ofstream("TEMP.TXT") << "OLD REPORT";
-  velm::PASS_TEXT = kLakeside;  // an earlier choice
-  for (bool esc_left_waiting : {false, true}) {
-    velm::rpt::Links().CON_SLCT = [esc_left_waiting] {
-      if (esc_left_waiting) rt::PushKey(rt::kEsc);
-    };
-    velm::ACTION = velm::kDelete;
-    velm::rpt::COR_RPT1S();
-    EXPECT_EQ(ReadFile("TEMP.TXT"), "\r") << esc_left_waiting;
-    EXPECT_FALSE(rt::KeyWaiting()) << esc_left_waiting;
-    EXPECT_EQ(velm::ACTION, velm::kDelete) << esc_left_waiting;
-    EXPECT_EQ(velm::RPT_DEVICE, "TEMP.TXT");
+  AddInvoice({5, kLakeside, "Silver Dollar", "SD-1921", 1, 4550, 0});
+  for (const char* device : {"TEMP.TXT", "PRN"}) {
+    for (std::string keys : {"{Esc}", "{+600}{Esc}", "{Down}{+600}{CtrlEsc}", "{Esc}{Esc}"}) {
+      SCOPED_TRACE(std::string(device) + " " + keys);
+      velm::RPT_DEVICE = device;
+      velm::ACTION = velm::kDelete;
+      ASSERT_TRUE(RunOn(keys, velm::rpt::COR_RPT1S));
+      EXPECT_EQ(ReadFile("TEMP.TXT"), "OLD REPORT\r\n");
+      EXPECT_TRUE(runner.runs.empty()) << "no print job";
+      EXPECT_EQ(velm::ACTION, velm::kDelete);
+      EXPECT_EQ(velm::RPT_DEVICE, device);
+      const bool second_esc = keys == "{Esc}{Esc}";
+      EXPECT_EQ(rt::PeekKey(), second_esc ? rt::kEsc : rt::Key{0});
+      rt::FlushKeys();
+    }
   }
 }
 
