@@ -24,11 +24,7 @@ class ContactScan : public rt::ReportInstance {
   // The next contact in key order; false at the end of the file, or when
   // it could not be read: that ends the report as failed, with the reason,
   // so a damaged file never passes for a short one.
-  static bool ReadNext(rt::ReportFrame& frame) {
-    if (!data::CONTACT.Eof() && data::CONTACT.Next()) return true;
-    if (data::CONTACT.read_failed()) frame.Fail(data::CONTACT.ReadErrorMessage());
-    return false;
-  }
+  static bool ReadNext(rt::ReportFrame& frame) { return frame.ReadNext(data::CONTACT); }
 
  private:
   int64_t saved_position_ = 0;

@@ -50,6 +50,12 @@ struct Item {
   int32_t purchased = 0;
 };
 
+// The fields ItemOfBuffer reads: all the reports decode of each record.
+constexpr const rt::FieldDef* kItemFields[] = {
+    &vel::ITEM,  &vel::ITEM_NO, &vel::DESC,       &vel::PURCH_FROM,  &vel::TAG,         &vel::UNITS,
+    &vel::YEAR, &vel::SELL_PRICE, &vel::BOOK_VAL, &vel::PURCH_PRICE, &vel::DATE_PURCHAS,
+};
+
 Item ItemOfBuffer() {
   const rt::KeyedFile& f = data::VELMS;
   Item i;
@@ -96,10 +102,11 @@ class ItemReport : public rt::ReportInstance {
   rt::Section Title() override { return layout_.title(); }
   bool First(rt::ReportFrame& frame) override {
     data::VELMS.Set(vel::ITEM_KEY);
+    data::VELMS.DecodeOnly(kItemFields);
     return Next(frame);
   }
   bool Next(rt::ReportFrame& frame) override {
-    while (!data::VELMS.Eof() && data::VELMS.Next()) {
+    while (frame.ReadNext(data::VELMS)) {
       item_ = ItemOfBuffer();
       if (frame.EscStops()) return false;
       if (!layout_.passes || layout_.passes(item_)) return true;

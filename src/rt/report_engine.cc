@@ -188,6 +188,12 @@ bool ReportFrame::EscStops() {
   return true;
 }
 
+bool ReportFrame::ReadNext(KeyedFile& file) {
+  if (file.Next()) return true;  // past the last record it fails as Eof would tell
+  if (file.read_failed()) Fail(file.ReadErrorMessage());
+  return false;
+}
+
 ReportEnd ReportFrame::Run(ReportInstance& instance) {
   std::string err;
   instance.Begin();
