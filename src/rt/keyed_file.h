@@ -128,11 +128,11 @@ class KeyedFile {
   void SetAt(const KeyDef& key);
   void SetAt(const KeyDef& key, int64_t pos);
   void SetRecordOrder();
-  // Narrows the reads of the scan just set to decoding `fields` alone, for
-  // a caller that looks at nothing else of the records it reads (a
-  // report): the buffer's other fields and its memo then mean nothing. The
-  // next Set, SetEnd, SetAt, SetRecordOrder, Get or Close decodes whole
-  // records again.
+  // Clears the buffer (blank) and narrows the reads of the scan just set to
+  // loading `fields` alone, for a caller that looks at nothing else of the
+  // records it reads (a report): the other fields and the memo stay as the
+  // caller leaves them, blank. The next Set, SetEnd, SetAt, SetRecordOrder,
+  // Get or Close loads whole records again.
   void DecodeOnly(std::span<const FieldDef* const> fields);
   // Next/Previous past the end: 33, buffer unchanged, no current record.
   bool Next();

@@ -84,13 +84,18 @@ bool KeyedFile::Damaged(int64_t pos, const std::string& bad) {
   return Fail(kErrDataFile, "damaged record " + std::to_string(pos) + ": " + bad);
 }
 
+// Read-ahead entries start from the buffer, so a blank buffer keeps the
+// fields left out blank in every record served.
 void KeyedFile::DecodeOnly(std::span<const FieldDef* const> fields) {
+  Clear();
   impl_->decoded.assign(fields.begin(), fields.end());
   impl_->ahead.entries.clear();
 }
 
 void KeyedFile::DecodeWhole() {
-  if (!impl_->decoded.empty()) DecodeOnly({});
+  if (impl_->decoded.empty()) return;
+  impl_->decoded.clear();
+  impl_->ahead.entries.clear();
 }
 
 bool KeyedFile::Get(int64_t pos) {
