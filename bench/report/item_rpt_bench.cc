@@ -1,52 +1,36 @@
-// ITEM_RPT1 over 100,000 items to TEMP.TXT, beside the sqlite3 tool (run
-// directly, no shell) writing the same columns in the same order as CSV.
+// The report program's reports over 100,000 records to TEMP.TXT, each beside
+// the sqlite3 tool run directly (no shell) exporting the columns it prints,
+// in the same order, as CSV from the same file: ITEM_RPT1 over the
+// inventory, CON_RPT over the contacts. The two alternate which runs first.
+// Counter "ratio" = report / sqlite3 -csv.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sqlite3.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "../bench_data.h"
 #include "data/layouts.h"
 #include "pattern/globals.h"
 #include "pattern/report_run.h"
+#include "report/con_rpt.h"
 #include "report/item_rpt.h"
-
-extern char** environ;
+#include "rt/keyboard.h"
 
 namespace {
 
-constexpr int kItems = 100000;
+constexpr int kRecords = 100000;
 
-// A data folder holding VELMS.DAT with kItems items, made once: the rows
-// by one SQL statement, their keys by the file layer's rebuild; removed at
-// exit (the name is never destroyed before that).
+// One data folder holding VELMS.DAT and CONTACT.DAT with kRecords records
+// each, made once and removed at exit.
 const std::string& Folder() {
   static const std::string* folder = new std::string([] {
-    std::string t = (std::filesystem::temp_directory_path() / "velm-itembench-XXXXXX").string();
-    std::string dir = mkdtemp(t.data());
-    data::VELMS.SetFolder(dir);
-    if (!data::VELMS.Create(true)) std::abort();
-    data::VELMS.Close();
-    sqlite3* db = nullptr;
-    sqlite3_open((dir + "/VELMS.DAT").c_str(), &db);
-    const std::string sql =
-        "INSERT INTO VELMS(POSITION, ITEM, TAG, YEAR, ITEM_NO, DESC, UNITS, SELL_PRICE, TOT_VALUE, "
-        "BOOK_VAL, PURCH_PRICE, PURCH_FROM, DATE_PURCHAS, STAT, SOLD_PRICE, SOLD_TO, DATE_SOLD, "
-        "DATE_UPD, NOTE) WITH RECURSIVE lot(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM lot "
-        "WHERE k < " + std::to_string(kItems) + ") SELECT k, 'Lot ' || k || ' of the sale', '', "
-        "'' || (1850 + k % 150), 'L-' || k, 'Lot number ' || k || ', boxed', k % 40, "
-        "printf('%d.%02d', k % 9000, k % 100), '0.00', '0.00', '0.00', 'Estate', 0, '', '0.00', "
-        "'', 0, 0, '' FROM lot";
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
-    sqlite3_close(db);
-    if (!data::VELMS.Build()) std::abort();
+    std::string dir = velm_bench::TempFolder("rptbench");
+    velm_bench::FillFile(data::VELMS, dir, kRecords);
+    velm_bench::FillFile(data::CONTACT, dir, kRecords);
     std::atexit([] {
       data::VELMS.Close();
+      data::CONTACT.Close();
       std::filesystem::remove_all(Folder());
     });
     return dir;
@@ -54,45 +38,48 @@ const std::string& Folder() {
   return *folder;
 }
 
-void BM_ItemRpt1ToTempTxt(benchmark::State& state) {
+void ReportBesideCsv(benchmark::State& state, void (*report)(), const std::string& file,
+                     const std::string& query) {
   const std::string& dir = Folder();
   rt::ReportOutput devices(dir, nullptr);
   velm::InstallReportDevices(&devices);
   velm::RPT_TITLE = "NORTHFIELD TRADING";
   velm::WORK_DATE = 81000;
-  for (auto _ : state) {
+  auto run_report = [&] {
     velm::RPT_DEVICE = "TEMP.TXT";
-    velm::rpt::ITEM_RPT1();
-  }
+    rt::SetLastKey(0);  // as after the Enter that starts it: no stale Esc
+    const double t0 = velm_bench::WallSeconds();
+    report();
+    return velm_bench::WallSeconds() - t0;
+  };
+  auto export_csv = [&] {
+    const double t0 = velm_bench::WallSeconds();
+    if (velm_bench::RunDirect({"sqlite3", "-csv", file, query}, dir, dir + "/EXPORT.CSV") != 0) std::abort();
+    return velm_bench::WallSeconds() - t0;
+  };
+  run_report();  // the file opened once, as the tool's file is in the page cache
+  export_csv();
+  const velm_bench::Totals t = velm_bench::Alternate(state, run_report, export_csv);
   velm::InstallReportDevices(nullptr);
-  state.SetItemsProcessed(state.iterations() * kItems);
+  state.counters["csv_ms"] = t.baseline * 1e3 / static_cast<double>(t.runs);
+  state.counters["ratio"] = t.measured / t.baseline;
+  state.SetItemsProcessed(state.iterations() * kRecords);
 }
-BENCHMARK(BM_ItemRpt1ToTempTxt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Baseline: `sqlite3 -csv VELMS.DAT <query> > EXPORT.CSV`, spawned directly.
-void BM_Sqlite3CsvOfTheSameColumns(benchmark::State& state) {
-  const std::string& dir = Folder();
-  const std::string db = dir + "/VELMS.DAT", out = dir + "/EXPORT.CSV";
-  std::string query =
-      "SELECT ITEM, ITEM_NO, UNITS, YEAR, DESC, SELL_PRICE FROM VELMS ORDER BY key_ITEM_KEY, POSITION";
-  char* argv[] = {const_cast<char*>("sqlite3"), const_cast<char*>("-csv"), const_cast<char*>(db.c_str()),
-                  query.data(), nullptr};
-  for (auto _ : state) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "sqlite3", &actions, nullptr, argv, environ) != 0) {
-      state.SkipWithError("sqlite3 cannot be started");
-      break;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    benchmark::DoNotOptimize(status);
-  }
-  state.SetItemsProcessed(state.iterations() * kItems);
+void BM_ItemRpt1(benchmark::State& state) {
+  ReportBesideCsv(state, velm::rpt::ITEM_RPT1,
+                  "VELMS.DAT",
+                  "SELECT ITEM, ITEM_NO, UNITS, YEAR, DESC, SELL_PRICE FROM VELMS "
+                  "ORDER BY key_ITEM_KEY, POSITION");
 }
-BENCHMARK(BM_Sqlite3CsvOfTheSameColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ItemRpt1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_ConRpt(benchmark::State& state) {
+  ReportBesideCsv(state, velm::rpt::CON_RPT,
+                  "CONTACT.DAT",
+                  "SELECT CONTACT, BUSINESS, TELE, FAX, STREET, CITY, STATE, ZIP FROM CONTACT "
+                  "ORDER BY key_BY_CONTACT, POSITION");
+}
+BENCHMARK(BM_ConRpt)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,7 +53,10 @@ rt::Section Detail(const rt::KeyedFile& f) {
 class ContactListing : public ContactScan {
  public:
   bool First(rt::ReportFrame& frame) override {
-    SetToStart();
+    using namespace data::con;
+    static constexpr const rt::FieldDef* kPrinted[] = {&CONTACT, &BUSINESS, &TELE, &FAX,
+                                                        &STREET,  &CITY,     &STATE, &ZIP};
+    SetToStart(kPrinted);
     return ReadNext(frame);
   }
   bool Next(rt::ReportFrame& frame) override { return ReadNext(frame); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "data/layouts.h"
 #include "rt/report_engine.h"
@@ -20,15 +21,16 @@ class ContactScan : public rt::ReportInstance {
   void Restore() override { data::CONTACT.Get(saved_position_); }
 
  protected:
-  static void SetToStart() { data::CONTACT.Set(data::con::BY_CONTACT); }
+  // The scan from the first contact, loading only `fields` when given (what
+  // the report prints or filters on).
+  static void SetToStart(std::span<const rt::FieldDef* const> fields = {}) {
+    data::CONTACT.Set(data::con::BY_CONTACT);
+    if (!fields.empty()) data::CONTACT.DecodeOnly(fields);
+  }
   // The next contact in key order; false at the end of the file, or when
   // it could not be read: that ends the report as failed, with the reason,
   // so a damaged file never passes for a short one.
-  static bool ReadNext(rt::ReportFrame& frame) {
-    if (!data::CONTACT.Eof() && data::CONTACT.Next()) return true;
-    if (data::CONTACT.read_failed()) frame.Fail(data::CONTACT.ReadErrorMessage());
-    return false;
-  }
+  static bool ReadNext(rt::ReportFrame& frame) { return frame.ReadNext(data::CONTACT); }
 
  private:
   int64_t saved_position_ = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/layouts.h"
 #include "pattern/globals.h"
@@ -74,6 +75,9 @@ struct Totals {
 
 // What the four reports differ in.
 struct ItemLayout {
+  // What the layout prints, filters on or totals: all a read loads (the
+  // Item's other members read as blank or 0).
+  std::vector<const rt::FieldDef*> fields;
   int page_length;
   rt::EscRule esc;
   std::function<rt::Section()> title, header, footer;
@@ -96,10 +100,11 @@ class ItemReport : public rt::ReportInstance {
   rt::Section Title() override { return layout_.title(); }
   bool First(rt::ReportFrame& frame) override {
     data::VELMS.Set(vel::ITEM_KEY);
+    data::VELMS.DecodeOnly(layout_.fields);
     return Next(frame);
   }
   bool Next(rt::ReportFrame& frame) override {
-    while (!data::VELMS.Eof() && data::VELMS.Next()) {
+    while (frame.ReadNext(data::VELMS)) {
       item_ = ItemOfBuffer();
       if (frame.EscStops()) return false;
       if (!layout_.passes || layout_.passes(item_)) return true;
@@ -190,6 +195,7 @@ rt::Section ByItemClosing(const Totals& t) {
 
 const ItemLayout& ByItem() {
   static const ItemLayout layout{
+      .fields = {&vel::ITEM, &vel::ITEM_NO, &vel::UNITS, &vel::YEAR, &vel::DESC, &vel::SELL_PRICE},
       .page_length = 47,
       .esc = rt::EscRule::kFinish,
       .title = CarriageReturn,
@@ -257,6 +263,8 @@ rt::Section PricesClosing(const Totals& t) {
 
 const ItemLayout& WithPrices() {
   static const ItemLayout layout{
+      .fields = {&vel::ITEM, &vel::UNITS, &vel::YEAR, &vel::DESC, &vel::SELL_PRICE, &vel::ITEM_NO,
+                 &vel::DATE_PURCHAS, &vel::PURCH_FROM, &vel::PURCH_PRICE},
       .page_length = 51,
       .esc = rt::EscRule::kFinish,
       .title = PricesTitle,
@@ -300,6 +308,7 @@ bool Tagged(const Item& i) { return i.tag == "X"; }
 
 ItemLayout Selected(int date_col, std::function<bool(const Item&)> passes) {
   return {
+      .fields = {&vel::ITEM, &vel::ITEM_NO, &vel::UNITS, &vel::YEAR, &vel::DESC, &vel::BOOK_VAL},
       .page_length = 47,
       .esc = rt::EscRule::kIgnore,
       .title = CarriageReturn,
@@ -323,7 +332,11 @@ void ITEM_RPT1A() {
 }
 
 void ITM_RPT_T() {
-  static const ItemLayout layout = Selected(64, Tagged);
+  static const ItemLayout layout = [] {
+    ItemLayout l = Selected(64, Tagged);
+    l.fields.push_back(&vel::TAG);
+    return l;
+  }();
   Run(layout);
 }
 

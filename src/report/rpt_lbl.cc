@@ -90,7 +90,9 @@ class LabelRun : public ContactScan {
  public:
   explicit LabelRun(LabelFilter filter) : filter_(filter) {}
   bool First(rt::ReportFrame& frame) override {
-    SetToStart();
+    using namespace data::con;
+    static constexpr const rt::FieldDef* kPrinted[] = {&TAG, &CONTACT, &BUSINESS, &STREET, &CITY, &STATE, &ZIP};
+    SetToStart(kPrinted);
     return BuildRow(frame);
   }
   bool Next(rt::ReportFrame& frame) override { return BuildRow(frame); }

@@ -101,6 +101,7 @@ void KeyedFile::Close() {
   impl_->store.Close();
   impl_->open = false;
   impl_->scan_key = kf::kNoScan;
+  DecodeWhole();
   current_ = 0;
 }
 

@@ -128,6 +128,12 @@ class KeyedFile {
   void SetAt(const KeyDef& key);
   void SetAt(const KeyDef& key, int64_t pos);
   void SetRecordOrder();
+  // Clears the buffer (blank) and narrows the reads of the scan just set to
+  // loading `fields` alone, for a caller that looks at nothing else of the
+  // records it reads (a report): the other fields and the memo stay as the
+  // caller leaves them, blank. The next Set, SetEnd, SetAt, SetRecordOrder,
+  // Get or Close loads whole records again.
+  void DecodeOnly(std::span<const FieldDef* const> fields);
   // Next/Previous past the end: 33, buffer unchanged, no current record.
   bool Next();
   bool Previous();
@@ -201,6 +207,7 @@ class KeyedFile {
   bool Peek(bool forward, std::string* value, int64_t* pos);
   bool AtEdge(bool forward);
   void SetScan(int k, std::string value, int64_t pos);
+  void DecodeWhole();
   void SetEdge(int k, bool end);
   bool OpenStore(bool create, bool keys_may_be_stale);
 

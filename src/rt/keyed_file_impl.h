@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -101,7 +102,9 @@ int KeyLength(const KeyDef& key);
 bool KeyBlank(const KeyDef& key, const uint8_t* rec);
 
 // "f1, f2, ..., memo" in table order, and the row codec over it.
-std::string FieldColumns(const FileDef& def);
+// A caller's few fields of a file; empty stands for every field and the memo.
+using FieldList = std::span<const FieldDef* const>;
+std::string FieldColumns(const FileDef& def, FieldList only = {});
 int BindFields(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf);
 int BindKeys(const FileDef& def, sqlite3_stmt* st, int first, const uint8_t* buf);
 // False with `*bad` naming the field when a stored value is no number or
@@ -116,7 +119,8 @@ struct NumberRange {
 NumberRange RangeOf(const FieldDef& f);
 bool Scaled(sqlite3_value* value, const NumberRange& range, int64_t* out);
 bool NumberOf(const FieldDef& f, sqlite3_value* value, int64_t* out);
-bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad);
+bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad,
+                FieldList only = {});
 
 // Makes the aggregate velm_sums known to `db` (see keyed_file_sum.cc).
 void RegisterSums(sqlite3* db, const FileDef& def);
@@ -147,6 +151,7 @@ struct KeyedFile::Impl {
     bool from_inclusive = true;
     std::vector<Entry> entries;
     int batch = 0;
+    size_t served = SIZE_MAX;  // the entry Serve gave last, if any
   };
 
   kf::Store store;
@@ -156,6 +161,9 @@ struct KeyedFile::Impl {
   std::string value;
   int64_t pos = 0;
   bool inclusive = true;
+  // What the scan's reads decode (DecodeOnly); empty: whole records. The
+  // read-ahead always holds entries decoded so.
+  std::vector<const FieldDef*> decoded;
 };
 
 }  // namespace rt

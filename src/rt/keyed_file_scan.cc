@@ -22,9 +22,9 @@ std::string ScanSql(const FileDef& def, int k, bool forward, bool inclusive, con
          ", POSITION" + dir + " LIMIT ?3";
 }
 
-std::string RowSql(const FileDef& def, int k) {
+std::string RowSql(const FileDef& def, int k, kf::FieldList only = {}) {
   std::string kc = k >= 0 ? kf::KeyColumn(*def.keys[k]) : "NULL";
-  return "SELECT POSITION, " + kc + ", " + kf::FieldColumns(def) + " FROM " + kf::TableName(def);
+  return "SELECT POSITION, " + kc + ", " + kf::FieldColumns(def, only) + " FROM " + kf::TableName(def);
 }
 
 void BindValue(sqlite3_stmt* st, int i, const std::string& v) {
@@ -84,7 +84,22 @@ bool KeyedFile::Damaged(int64_t pos, const std::string& bad) {
   return Fail(kErrDataFile, "damaged record " + std::to_string(pos) + ": " + bad);
 }
 
+// Read-ahead entries start from the buffer, so a blank buffer keeps the
+// fields left out blank in every record served.
+void KeyedFile::DecodeOnly(std::span<const FieldDef* const> fields) {
+  Clear();
+  impl_->decoded.assign(fields.begin(), fields.end());
+  impl_->ahead.entries.clear();
+}
+
+void KeyedFile::DecodeWhole() {
+  if (impl_->decoded.empty()) return;
+  impl_->decoded.clear();
+  impl_->ahead.entries.clear();
+}
+
 bool KeyedFile::Get(int64_t pos) {
+  DecodeWhole();
   if (!EnsureOpen()) return current_ = 0, false;
   std::string value = impl_->value;
   bool ok = ReadRow(RowSql(*def_, kf::kRecordOrder) + " WHERE POSITION = ?2", nullptr, pos,
@@ -94,6 +109,7 @@ bool KeyedFile::Get(int64_t pos) {
 }
 
 bool KeyedFile::Get(const KeyDef& key) {
+  DecodeWhole();
   int k = EnsureOpen() ? KeyIndex(key) : kf::kNoScan;
   if (k < 0) return current_ = 0, false;
   std::string value = kf::KeyValue(key, buffer_.data()), scan_value = impl_->value;
@@ -137,21 +153,25 @@ void KeyedFile::SetEdge(int k, bool end) {
 }
 
 void KeyedFile::Set(const KeyDef& key) {
+  DecodeWhole();
   if (int k = EnsureOpen() ? KeyIndex(key) : kf::kNoScan; k >= 0) SetEdge(k, false);
 }
 
 void KeyedFile::SetEnd(const KeyDef& key) {
+  DecodeWhole();
   if (int k = EnsureOpen() ? KeyIndex(key) : kf::kNoScan; k >= 0) SetEdge(k, true);
 }
 
 void KeyedFile::SetAt(const KeyDef& key) { SetAt(key, 0); }
 
 void KeyedFile::SetAt(const KeyDef& key, int64_t pos) {
+  DecodeWhole();
   if (int k = EnsureOpen() ? KeyIndex(key) : kf::kNoScan; k >= 0)
     SetScan(k, kf::KeyValue(key, buffer_.data()), pos);
 }
 
 void KeyedFile::SetRecordOrder() {
+  DecodeWhole();
   if (EnsureOpen()) SetEdge(kf::kRecordOrder, false);
 }
 
@@ -165,6 +185,13 @@ int KeyedFile::Ahead(bool forward, bool* past) const {
   *past = false;
   if (!s.open || a.key != s.scan_key || a.entries.empty()) return -1;
   const bool along = forward == a.forward;
+  // Reading on from the entry served last needs no search.
+  if (!s.inclusive && a.served < a.entries.size() && a.entries[a.served].pos == s.pos &&
+      a.entries[a.served].value == s.value) {
+    const size_t i = along ? a.served + 1 : a.served - 1;  // SIZE_MAX before the first
+    *past = along && i == a.entries.size();
+    return i < a.entries.size() ? static_cast<int>(i) : -1;
+  }
   const Impl::Entry& last = a.entries.back();
   // In the batch's order: a read along it passes over these entries; a read
   // against it returns the last of them.
@@ -217,6 +244,7 @@ bool KeyedFile::Serve(size_t i) {
   current_ = s.pos = e.pos;
   s.value = e.value;
   s.inclusive = false;
+  s.ahead.served = i;
   return Ok();
 }
 
@@ -230,13 +258,14 @@ bool KeyedFile::FillAhead(bool forward, uint64_t version) {
   a.from_value = s.value;
   a.from_pos = s.pos;
   a.from_inclusive = s.inclusive;
+  a.served = SIZE_MAX;
   if (int err = FileFault(def_->dos_name, FileOp::kScan)) {
     a.entries.clear();
     return Fail(err);
   }
   int rc;
   sqlite3_stmt* st =
-      s.store.Prepare(ScanSql(*def_, s.scan_key, forward, s.inclusive, RowSql(*def_, s.scan_key)), &rc);
+      s.store.Prepare(ScanSql(*def_, s.scan_key, forward, s.inclusive, RowSql(*def_, s.scan_key, s.decoded)), &rc);
   if (!st) {
     a.entries.clear();
     return Fail(kf::ErrorFromSqlite(rc), sqlite3_errmsg(s.store.db()));
@@ -252,7 +281,7 @@ bool KeyedFile::FillAhead(bool forward, uint64_t version) {
     e.buffer = buffer_;
     e.pos = sqlite3_column_int64(st, 0);
     std::string bad;
-    if (!kf::LoadFields(*def_, st, 2, e.buffer.data(), &bad)) {
+    if (!kf::LoadFields(*def_, st, 2, e.buffer.data(), &bad, s.decoded)) {
       // The entries before a damaged record are served; reading on meets it
       // first in the next batch.
       if (--used > 0) break;

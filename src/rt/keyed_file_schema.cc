@@ -108,10 +108,11 @@ std::string TableName(const FileDef& def) { return Quote(def.label); }
 
 std::string KeyColumn(const KeyDef& key) { return Quote("key_" + std::string(ShortName(key.name))); }
 
-std::string FieldColumns(const FileDef& def) {
+std::string FieldColumns(const FileDef& def, FieldList only) {
   std::string cols;
-  for (const FieldDef* f : def.fields) cols += (cols.empty() ? "" : ", ") + Quote(ShortName(f->name));
-  if (def.memo) cols += ", " + Quote(ShortName(def.memo->name));
+  for (const FieldDef* f : only.empty() ? def.fields : only)
+    cols += (cols.empty() ? "" : ", ") + Quote(ShortName(f->name));
+  if (def.memo && only.empty()) cols += ", " + Quote(ShortName(def.memo->name));
   return cols;
 }
 
@@ -265,9 +266,10 @@ bool Scaled(sqlite3_value* value, const NumberRange& r, int64_t* out) {
 
 bool NumberOf(const FieldDef& f, sqlite3_value* value, int64_t* out) { return Scaled(value, RangeOf(f), out); }
 
-bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad) {
+bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, std::string* bad,
+                FieldList only) {
   int col = first;
-  for (const FieldDef* f : def.fields) {
+  for (const FieldDef* f : only.empty() ? def.fields : only) {
     uint8_t* p = buf + f->offset;
     int64_t v = 0;
     if (f->type == FieldType::kString) {
@@ -282,7 +284,7 @@ bool LoadFields(const FileDef& def, sqlite3_stmt* st, int first, uint8_t* buf, s
       WriteInt(v, p, f->size);
     }
   }
-  if (def.memo) LoadMemo(*def.memo, ColumnText(st, col), buf + def.record_size);
+  if (def.memo && only.empty()) LoadMemo(*def.memo, ColumnText(st, col), buf + def.record_size);
   return true;
 }
 

@@ -127,15 +127,20 @@ const char* DeviceFileName(DeviceKind kind) {
 
 namespace {
 
+// Runs of bytes that stand for themselves are appended whole.
 void AppendReportText(std::string_view cp437, std::string* out) {
-  for (char ch : cp437) {
+  auto plain = [](char ch) {
     auto b = static_cast<uint8_t>(ch);
-    if (b == '\r' || b == '\n' || b == '\f' || (b >= 0x20 && b < 0x7F)) {
-      *out += ch;
-    } else {
-      AppendUtf8(Cp437ToUnicode(b), out);
-    }
+    return b == '\r' || b == '\n' || b == '\f' || (b >= 0x20 && b < 0x7F);
+  };
+  size_t run = 0;
+  for (size_t i = 0; i < cp437.size(); ++i) {
+    if (plain(cp437[i])) continue;
+    out->append(cp437.substr(run, i - run));
+    AppendUtf8(Cp437ToUnicode(static_cast<uint8_t>(cp437[i])), out);
+    run = i + 1;
   }
+  out->append(cp437.substr(run));
 }
 
 }  // namespace

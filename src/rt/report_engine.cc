@@ -21,13 +21,18 @@ SectionBuilder& SectionBuilder::At(int col, std::string_view text) {
 }
 
 SectionBuilder& SectionBuilder::At(int col, std::string_view text, int width) {
-  std::string fitted(text.substr(0, static_cast<size_t>(std::max(width, 0))));
-  fitted.resize(static_cast<size_t>(std::max(width, 0)), ' ');
-  return At(col, fitted);
+  const size_t w = static_cast<size_t>(std::max(width, 0));
+  text = text.substr(0, w);
+  col = std::max(col, 1);
+  At(col, text);
+  return Repeat(col + static_cast<int>(text.size()), static_cast<int>(w - text.size()), ' ');
 }
 
 SectionBuilder& SectionBuilder::Repeat(int col, int count, char ch) {
-  return At(col, std::string(static_cast<size_t>(std::max(count, 0)), ch));
+  const size_t start = static_cast<size_t>(std::max(col, 1) - 1), n = static_cast<size_t>(std::max(count, 0));
+  if (line_.size() < start + n) line_.resize(start + n, ' ');
+  std::fill_n(line_.begin() + static_cast<std::ptrdiff_t>(start), n, ch < 0x20 && ch >= 0 ? ' ' : ch);
+  return *this;
 }
 
 SectionBuilder& SectionBuilder::End(std::string_view line_end) {
@@ -186,6 +191,12 @@ bool ReportFrame::EscStops() {
   if (spec_.esc_beep) spec_.esc_beep();
   if (spec_.esc == EscRule::kAbandon) abandoned_ = true;
   return true;
+}
+
+bool ReportFrame::ReadNext(KeyedFile& file) {
+  if (file.Next()) return true;  // past the last record it fails as Eof would tell
+  if (file.read_failed()) Fail(file.ReadErrorMessage());
+  return false;
 }
 
 ReportEnd ReportFrame::Run(ReportInstance& instance) {

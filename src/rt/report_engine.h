@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "rt/keyed_file.h"
 #include "rt/report_device.h"
 
 namespace rt {
@@ -163,6 +164,10 @@ class ReportFrame {
   // the last key read is Esc and the report's rule stops on it (it has then
   // beeped and ended or abandoned the report).
   bool EscStops();
+  // The next record of `file`'s scan, one read: false past its last record,
+  // or when it cannot be read, which fails the report with the file's
+  // message, so a damaged file never passes for a short one.
+  bool ReadNext(KeyedFile& file);
 
   // Ends the report as Ctrl+Esc does, without a key: nothing more is
   // printed, no closing, no viewer.

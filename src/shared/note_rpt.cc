@@ -50,8 +50,8 @@ class NotesReport : public rt::ReportInstance {
     return Next(frame);
   }
   // The next note in key order; in a queried report the next that matches.
-  bool Next(rt::ReportFrame&) override {
-    while (N().Next()) {
+  bool Next(rt::ReportFrame& frame) override {
+    while (frame.ReadNext(N())) {
       if (!layout_.queried || NoteMatches(N().GetString(data::rem::HEADER), layout_.query_title))
         return true;
     }

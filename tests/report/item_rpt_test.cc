@@ -8,6 +8,7 @@
 
 #include "report/item_fixture.h"
 #include "rt/beep.h"
+#include "support/damaged_file.h"
 
 namespace velm_test {
 namespace {
@@ -205,6 +206,22 @@ TEST_F(ItemReportTest, TotalsAndTheirOverflow) {
     const std::string text = Contents("TEMP.TXT");
     EXPECT_NE(text.find(c.units), std::string::npos) << c.units;
     EXPECT_NE(text.find(c.sell), std::string::npos) << c.sell;
+  }
+}
+
+// What went wrong before: an item that could not be read ended the report
+// as if the inventory ended there, with totals of the items before it. Now
+// the report stops with the reason, and no totals print.
+TEST_F(ItemReportTest, UnreadableItemEndsTheReportWithTheReason) {
+  AddThreeItems();
+  data::VELMS.Close();
+  damage::Exec("VELMS.DAT", "UPDATE VELMS SET UNITS = 99999 WHERE POSITION = 2");
+  for (void (*report)() : {ITEM_RPT1, ITEM_RPT2}) {
+    recorder.waits.clear();
+    ASSERT_FALSE(RunOn("", report)) << "the message waits for a key";
+    ASSERT_FALSE(recorder.waits.empty());
+    EXPECT_TRUE(Holds(recorder.waits.back(), "Reading VELMS"));
+    EXPECT_EQ(Contents("TEMP.TXT").find("Total Units"), std::string::npos);
   }
 }
 

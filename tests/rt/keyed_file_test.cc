@@ -275,6 +275,43 @@ TEST_F(FileTest, SaveAndRestoreBringBackBufferAndCurrentRecord) {
   EXPECT_EQ(file_.GetString(NAME), "edited");
 }
 
+// A narrowed scan loads its fields alone, past the first read-ahead batch;
+// whatever set or read follows gets whole records again, never an entry the
+// narrowed scan read ahead.
+TEST_F(FileTest, NarrowedScanLoadsOnlyItsFieldsUntilTheNextSet) {
+  const int kRecords = 45;
+  for (int i = 1; i <= kRecords; ++i) {
+    AddRecord("N" + std::to_string(100 + i), i, 100 * i);
+    file_.Memo().SetLine(0, "memo");
+    ASSERT_TRUE(file_.Put());
+  }
+  const rt::FieldDef* const only[] = {&NAME, &AMT};
+  auto whole = [&](int i) {
+    EXPECT_EQ(file_.GetNumber(NUM), i);
+    EXPECT_EQ(file_.Memo().Line(0), "memo      ");
+  };
+  file_.Set(BY_NAME);
+  file_.DecodeOnly(only);
+  for (int i = 1; i <= kRecords; ++i) {
+    ASSERT_TRUE(file_.Next()) << i;
+    EXPECT_EQ(file_.GetString(NAME), "N" + std::to_string(100 + i));
+    EXPECT_EQ(file_.GetNumber(AMT), 100 * i);
+    EXPECT_EQ(file_.GetNumber(NUM), 0) << "left out, blank";
+    EXPECT_EQ(file_.Memo().Line(0), "          ");
+  }
+  EXPECT_FALSE(file_.Next());
+  ASSERT_TRUE(file_.Get(3));
+  whole(3);
+  file_.Set(BY_NAME);
+  file_.DecodeOnly(only);
+  ASSERT_TRUE(file_.Next());
+  file_.Set(BY_NAME);
+  for (int i = 1; i <= 2; ++i) {
+    ASSERT_TRUE(file_.Next());
+    whole(i);
+  }
+}
+
 TEST_F(FileTest, PackRenumbersInRecordOrder) {
   for (const char* n : {"A", "B", "C", "D"}) AddRecord(n);
   ASSERT_TRUE(file_.Get(2));
