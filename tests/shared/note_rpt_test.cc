@@ -5,6 +5,7 @@
 #include "main/notes/note_q.h"
 #include "main/notes/notes_fixture.h"
 #include "rt/date.h"
+#include "rt/keyed_file_fault.h"
 
 namespace velm {
 namespace {
@@ -135,6 +136,22 @@ TEST_F(NotesReportTest, CtrlEscAbandons) {
   EXPECT_EQ(text.find("Total Records"), std::string::npos);
   EXPECT_NE(text.find("PAGE   1"), std::string::npos);
   ExpectThirdNoteInForce();
+}
+
+// What went wrong before: a note that could not be read counted as the end
+// of the file, and the report printed its total over the notes before it.
+TEST_F(NotesReportTest, AnUnreadableNoteEndsTheReportWithTheReason) {
+  AddSample();
+  rt::FakeFileFaults faults;
+  rt::InstallFileFaults(&faults);
+  faults.FailNext("NOTES.DAT", rt::FileOp::kScan, rt::kErrDataFile);
+  // The key comes once the report's error waits, not while it prints.
+  ASSERT_TRUE(RunOn("{+100}{Enter}", [] { NOTE_RPT(NotesProgram::kMain); }));
+  rt::InstallFileFaults(nullptr);
+  EXPECT_EQ(faults.fired, 1);
+  EXPECT_NE(term.shown().Text(rt::kFullScreen).find("Reading NOTES"), std::string::npos)
+      << term.shown().Text(rt::kFullScreen);
+  EXPECT_EQ(File("TEMP.TXT").find("Total Records"), std::string::npos) << File("TEMP.TXT");
 }
 
 TEST_F(NotesReportTest, ViewShowsTheViewerAfterTheReport) {
