@@ -192,6 +192,24 @@ TEST_F(InvoiceTest, StatusPaidSetsTheAmountAndLaterStatusesKeepIt) {
   EXPECT_EQ(InvoiceTotalOpen(), 800);
 }
 
+// The number check passed, but another program took the number before the
+// write: the write's error 40 is shown and the user is back in the number
+// field (the form's first), with nothing written.
+TEST_F(InvoiceTest, ADuplicateFromTheWriteItselfSendsTheUserBackToTheNumber) {
+  AddInvoice({12, "Bear", "Acme", 1, 100, 0});
+  AddContact("Acme");
+  AddItem("Doll", 1, 500);
+  rt::FakeFileFaults faults;
+  rt::InstallFileFaults(&faults);
+  faults.FailNext("INVOICE.DAT", rt::FileOp::kAdd, rt::kErrDuplicateKey);
+  EXPECT_FALSE(RunOn("{Ins}{Enter}Doll{Enter}{Enter}Acme{CtrlEnter}", INVOICE));
+  rt::InstallFileFaults(nullptr);
+  EXPECT_EQ(faults.fired, 1);
+  EXPECT_NE(Shown(2).find("CREATES DUPLICATE KEY"), std::string::npos) << Shown(2);
+  EXPECT_EQ(term.shown().cursor.row, 5) << "back in the number field";
+  EXPECT_EQ(data::INVOICE.Records(), 1) << "nothing written";
+}
+
 TEST_F(InvoiceTest, NumberIsProposedAboveTheHighestAndDuplicatesAreRefused) {
   AddInvoice({12, "Bear", "Acme", 1, 100, 0});
   AddInvoice({7, "Doll", "Acme", 1, 100, 0});
